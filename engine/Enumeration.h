@@ -1,0 +1,41 @@
+// Outcome enumeration and matching: the criterion tests of one throw and the counts over all outcomes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/AppState.h"
+
+// Reads a throw of DiceCount pip digits into Throw. A text that is not exactly DiceCount
+// characters "1".."6" is refused: it returns false and Throw is left unchanged.
+bool ReadThrow(AppState& s, std::string_view text);
+
+// The pips of dice 1..DiceCount as digits without separator.
+std::string ThrowText(const AppState& s);
+
+// FaceCounts from Throw, then SortedCounts (FaceCounts sorted descending).
+void CountFaces(AppState& s);
+
+void TestSum(AppState& s);
+void TestVariation(AppState& s);
+void TestWidth(AppState& s);
+void TestMax(AppState& s);
+void TestMin(AppState& s);
+
+// Runs the test of every criterion of WorkingEvent that is given, in the order of CriterionHits.
+void RunCriterionTests(AppState& s);
+
+// True when every criterion of WorkingEvent is either not given or hit.
+bool AllGivenCriteriaHit(const AppState& s);
+
+// The combine step of one-event work: counts hits and the event, lists an example throw.
+void CombineAndCount(AppState& s);
+
+// Copies event into WorkingEvent (texts and parsed lists), then parses its pattern.
+void LoadEvent(AppState& s, const EventSpec& event);
+
+// Every outcome against WorkingEvent: fills HitCounters, EventCount and the one-event examples.
+void EnumerateOneEvent(AppState& s);
+
+// Every outcome against EventA and EventB: fills CountAB and the examples lists A, B and A*B.
+void EnumerateTwoEvents(AppState& s);

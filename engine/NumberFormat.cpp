@@ -1,0 +1,29 @@
+// The shared number formats of the report lines.
+#include "engine/NumberFormat.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+std::string PadLeft(std::string_view text, int width) {
+  std::string result;
+  if (width > static_cast<int>(text.size())) result.assign(static_cast<size_t>(width) - text.size(), ' ');
+  result.append(text);
+  return result;
+}
+
+}  // namespace
+
+std::string Fixed(double x, int w, int d) {
+  // std::to_chars formats as printf does in the "C" locale (the exact binary value rounded to
+  // nearest, ties to even), whatever locale the program runs in.
+  char buffer[400];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, d);
+  if (ec != std::errc()) return PadLeft("?", w);
+  return PadLeft(std::string_view(buffer, static_cast<size_t>(end - buffer)), w);
+}
+
+std::string Int(int64_t k, int w) { return PadLeft(std::to_string(k), w); }
+
+std::string Plain(int64_t k) { return std::to_string(k); }
