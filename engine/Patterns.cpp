@@ -1,0 +1,228 @@
+// Pip pattern expressions: parsing PatternText of WorkingEvent into the pattern table, and testing a throw.
+#include "engine/Patterns.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/PatternTable.h"
+
+namespace {
+
+const char* const MinusInSlashMessage = "Ikke minus i skr\xc3\xa5stregudtryk";
+const char* const BadCharacterMessage = "Udtrykket indeholder et ugyldigt tegn";
+const char* const TooManyGroupsMessage = "Udtrykket har mere end 20 grupper";
+
+bool IsPip(char c) { return c >= '1' && c <= '6'; }
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+void Fail(AppState& s, std::string message) {
+  s.ErrorText = std::move(message);
+  s.RetryFlag = true;
+}
+
+void AddDigitRun(PatternGroup& g, int value, int length) {
+  for (int k = 1; k <= g.DigitEntryCount; ++k) {
+    if (g.DigitValue[k] == value) {
+      g.DigitMult[k] += length;
+      return;
+    }
+  }
+  // At most six distinct pip values exist, so the entry always has a slot.
+  ++g.DigitEntryCount;
+  g.DigitValue[g.DigitEntryCount] = value;
+  g.DigitMult[g.DigitEntryCount] = length;
+}
+
+void AddLetterRun(PatternGroup& g, char letter, int length) {
+  const size_t known = g.Letters.find(letter);
+  if (known != std::string::npos) {
+    g.LetterMult[known + 1] += length;
+    return;
+  }
+  g.Letters += letter;
+  ++g.LetterEntryCount;
+  // A seventh letter has no slot; the entry count alone makes the parse fail after this step.
+  if (g.LetterEntryCount <= MaxGroupEntries) g.LetterMult[g.LetterEntryCount] = length;
+}
+
+// Reads the run of characters accepted by `in` from pos and hands each run of one repeated
+// character to `add`; returns the position after the run.
+template <typename InRun, typename Add>
+size_t ReadRun(const std::string& text, size_t pos, InRun in, Add add) {
+  while (pos < text.size() && in(text[pos])) {
+    const char c = text[pos];
+    size_t end = pos;
+    while (end < text.size() && text[end] == c) ++end;
+    add(c, static_cast<int>(end - pos));
+    pos = end;
+  }
+  return pos;
+}
+
+bool SetHit(const PatternGroup& g, const std::array<int32_t, FaceCount + 1>& counts) {
+  for (int k = 1; k <= g.DigitEntryCount; ++k) {
+    if (counts[g.DigitValue[k]] < g.DigitMult[k]) return false;
+  }
+  return true;
+}
+
+// Groups mixing digits and letters, with zeros, or empty: letters claim whole faces, lowest first.
+bool MixedGroupHolds(AppState& s, const PatternGroup& g) {
+  s.WorkCounts = s.FaceCounts;
+  bool ok = SetHit(g, s.FaceCounts);
+  for (int k = 1; k <= g.LetterEntryCount; ++k) {
+    bool found = false;
+    for (int f = 1; f <= FaceCount; ++f) {
+      if (s.WorkCounts[f] >= g.LetterMult[k]) {
+        s.WorkCounts[f] = -1;
+        found = true;
+        break;
+      }
+    }
+    ok = ok && found;
+  }
+  if (g.ZeroCount > 0) {
+    int free = 0;
+    for (int f = 1; f <= FaceCount; ++f) {
+      if (s.WorkCounts[f] > 0) free += s.WorkCounts[f];
+    }
+    ok = ok && free >= g.ZeroCount;
+  }
+  return ok;
+}
+
+}  // namespace
+
+void SortDescending(AppState& s, int lo, int hi) {
+  // Insertion sort: the callers sort six slots, where it beats anything cleverer.
+  for (int i = lo + 1; i <= hi; ++i) {
+    const int32_t v = s.SortBuffer[i];
+    int j = i - 1;
+    while (j >= lo && s.SortBuffer[j] < v) {
+      s.SortBuffer[j + 1] = s.SortBuffer[j];
+      --j;
+    }
+    s.SortBuffer[j + 1] = v;
+  }
+}
+
+void ParsePattern(AppState& s) {
+  for (int j = 1; j <= MaxPatternGroups; ++j) {
+    s.PatternGroups[j] = PatternGroup{};
+    s.PatternGroups[j].Positive = true;
+    s.SlashAfter[j] = false;
+  }
+  s.CancelFlag = false;
+
+  const std::string& text = s.WorkingEvent.PatternText;
+  size_t pos = 0;
+  int j = 1;
+  bool atGroupStart = true;
+  bool minusSeen = false;
+  // Each pass is one step; a step reads a character or a run. An empty text makes one empty step.
+  do {
+    const int g = j;
+    if (pos < text.size()) {
+      const char c = text[pos];
+      PatternGroup& group = s.PatternGroups[j];
+      if (c == '0') {
+        ++group.ZeroCount;
+        ++pos;
+      } else if (IsPip(c)) {
+        pos = ReadRun(text, pos, IsPip, [&](char d, int n) { AddDigitRun(group, d - '0', n); });
+        group.HasDigits = true;
+        atGroupStart = false;
+      } else if (IsLetter(c)) {
+        pos = ReadRun(text, pos, IsLetter, [&](char l, int n) { AddLetterRun(group, l, n); });
+        group.HasLetters = true;
+        atGroupStart = false;
+      } else if (c == '-') {
+        if (!atGroupStart && j == MaxPatternGroups) {
+          Fail(s, TooManyGroupsMessage);
+        } else {
+          if (atGroupStart) {
+            minusSeen = true;
+          } else {
+            ++j;
+          }
+          s.PatternGroups[j].Positive = false;
+          ++pos;
+        }
+      } else if (c == '/') {
+        if (minusSeen) {
+          Fail(s, MinusInSlashMessage);
+        } else if (j == MaxPatternGroups) {
+          Fail(s, TooManyGroupsMessage);
+        } else {
+          s.SlashAfter[j] = true;
+          ++j;
+          atGroupStart = true;
+          ++pos;
+        }
+      } else {
+        Fail(s, BadCharacterMessage);
+      }
+    }
+    const PatternGroup& checked = s.PatternGroups[g];
+    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount) {
+      Fail(s, "Udtrykket kan ikke fortolkes med " + std::to_string(s.DiceCount) + " terninger");
+    }
+  } while (pos < text.size() && !s.RetryFlag);
+
+  s.GroupCount = s.RetryFlag ? 0 : j;
+  for (int k = 1; k <= MaxPatternGroups; ++k) {
+    auto& mult = s.PatternGroups[k].LetterMult;
+    std::sort(mult.begin() + 1, mult.end(), std::greater<>());
+  }
+}
+
+void TestPattern(AppState& s) { TestPatternTable(s, s.PatternGroups, s.SlashAfter, s.GroupCount); }
+
+void TestPatternTable(AppState& s, const PatternGroupArray& groups, const SlashArray& slashAfter,
+                      int32_t groupCount) {
+  s.GroupResults.fill(false);
+  s.ChainResults.fill(false);
+  // The working counts start as FaceCounts and are sorted before every group; sorted, they equal
+  // SortedCounts, and only a group that claims faces changes them, so they are sorted again only then.
+  s.WorkCounts = s.SortedCounts;
+  s.SortBuffer = s.SortedCounts;
+  bool workSorted = true;
+  int digitOnlyGroups = 0;
+
+  for (int j = 1; j <= groupCount; ++j) {
+    if (!workSorted) {
+      s.SortBuffer = s.WorkCounts;
+      SortDescending(s, 1, FaceCount);
+      s.WorkCounts = s.SortBuffer;
+      workSorted = true;
+    }
+
+    const PatternGroup& g = groups[j];
+    bool ok;
+    if (g.HasDigits && !g.HasLetters && g.ZeroCount == 0) {
+      ++digitOnlyGroups;
+      ok = SetHit(g, s.FaceCounts);
+    } else if (g.HasLetters && !g.HasDigits && g.ZeroCount == 0) {
+      const auto& counts = digitOnlyGroups <= 1 ? s.SortedCounts : s.WorkCounts;
+      ok = true;
+      for (int k = 1; k <= g.LetterEntryCount && ok; ++k) ok = counts[k] >= g.LetterMult[k];
+    } else {
+      ok = MixedGroupHolds(s, g);
+      workSorted = false;
+    }
+    s.GroupResults[j] = g.Positive ? ok : !ok;
+  }
+
+  // Groups joined by "/" form a chain that holds when any of its groups holds; every chain must hold.
+  bool matches = groupCount > 0;
+  int chain = 0;
+  for (int j = 1; j <= groupCount; ++j) {
+    const bool chainStarts = j == 1 || !slashAfter[j - 1];
+    if (chainStarts) ++chain;
+    s.ChainResults[chain] = s.ChainResults[chain] || s.GroupResults[j];
+    const bool chainEnds = j == groupCount || !slashAfter[j];
+    if (chainEnds) matches = matches && s.ChainResults[chain];
+  }
+  s.CriterionHits[CritPattern] = matches;
+}
