@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/AppState.h"
+#include "engine/Binomial.h"
 #include "engine/Enumeration.h"
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
 #include "engine/Patterns.h"
+#include "engine/RandomPips.h"
 #include "engine/ValueLists.h"
+#include "engine/Waiting.h"
