@@ -1,0 +1,55 @@
+// The shared print, heading and copy commands.
+#include "output/ReportOutput.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "app/Messages.h"
+#include "output/Overskr.h"
+#include "output/QtReportPrinter.h"
+
+void CopyMemoToResultLines(AppState& state, const QPlainTextEdit& memo) {
+  state.ResultLines.clear();
+  const QTextDocument* document = memo.document();
+  // An empty memo holds one empty block but no line.
+  if (document->isEmpty()) return;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    state.ResultLines.push_back(block.text().toStdString());
+}
+
+ReportOutput::ReportOutput(AppState& state, QWidget* owner)
+    : state(state), owner(owner), printFont(QStringLiteral("Courier New")) {
+  printFont.setStyleHint(QFont::TypeWriter);
+  printFont.setPointSize(12);
+}
+
+ReportOutput::~ReportOutput() = default;
+
+std::string_view ReportOutput::Heading() const {
+  return headingDialog ? std::string_view(headingDialog->Heading()) : std::string_view();
+}
+
+void ReportOutput::ShowHeadingDialog() {
+  if (headingDialog) headingDialog->exec();
+}
+
+QPrinter& ReportOutput::Printer() {
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QStringLiteral("Zerbo"));
+  }
+  return *printer;
+}
+
+PrintOutcome ReportOutput::PrintReport() {
+  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : owner;
+  QtReportPrinter device(Printer(), printFont, parent);
+  const PrintOutcome outcome = ::PrintReport(state, Heading(), device);
+  if (outcome == PrintOutcome::Failed) ShowMessage(parent, "Ups ", " Udskrivningen mislykkedes ");
+  return outcome;
+}
+
+void ReportOutput::CopyReportToClipboard() { ::CopyReportToClipboard(state, Heading(), buffer); }

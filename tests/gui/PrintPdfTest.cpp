@@ -1,0 +1,163 @@
+// Real prints through the platform's print dialog to a PDF file, read back with pdftotext.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ModalAnswer.h"
+#include "output/Overskr.h"
+#include "output/QtReportPrinter.h"
+#include "output/ReportOutput.h"
+
+namespace {
+
+// The text of each page, one entry per text line, right blanks dropped. pdftotext assumes the
+// fixed pitch of Courier New at 12 points (7.2 points a character), so columns are kept.
+QList<QStringList> PdfPages(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-fixed", "7.2", path, "-"});
+  if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return {};
+  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+  pages.removeLast();  // after the last form feed
+  QList<QStringList> result;
+  for (const QString& page : pages) {
+    QStringList lines = page.split('\n');
+    for (QString& line : lines) line.remove(QRegularExpression(" +$"));
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    result << lines;
+  }
+  return result;
+}
+
+// The report lines as they stand on paper: the left margin before each, right blanks dropped.
+QStringList OnPaper(const LineList& lines, int margin) {
+  QStringList result;
+  for (const std::string& line : lines) {
+    QString text = QString::fromStdString(line);
+    text.remove(QRegularExpression(" +$"));
+    result << (text.isEmpty() ? text : QString(margin, ' ') + text);
+  }
+  return result;
+}
+
+void ChoosePages(QPrintDialog* dialog, int from, int to) {
+  dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+  dialog->findChild<QSpinBox*>("from")->setValue(from);
+  dialog->findChild<QSpinBox*>("to")->setValue(to);
+}
+
+}  // namespace
+
+class PrintPdfTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void printsHeadingBlankLineAndReport();
+  void printsTheChosenPages();
+  void cancelStartsNoJob();
+  void failedJobShowsAMessage();
+
+ private:
+  QTemporaryDir dir;
+  QString pdf;
+  AppState state;
+  std::unique_ptr<TOverskrif> heading;
+  std::unique_ptr<ReportOutput> output;
+  PrintOutcome Print(std::function<void(QPrintDialog*)> answer);
+};
+
+void PrintPdfTest::init() {
+  pdf = dir.filePath(QString("print-%1.pdf").arg(QTest::currentTestFunction()));
+  state = AppState();
+  output = std::make_unique<ReportOutput>(state, nullptr);
+  heading = std::make_unique<TOverskrif>();
+  output->AttachHeadingDialog(heading.get());
+  output->Printer().setOutputFormat(QPrinter::PdfFormat);
+  output->Printer().setOutputFileName(pdf);
+}
+
+PrintOutcome PrintPdfTest::Print(std::function<void(QPrintDialog*)> answer) {
+  AnswerNextModal<QPrintDialog>(answer);
+  return output->PrintReport();
+}
+
+void PrintPdfTest::printsHeadingBlankLineAndReport() {
+  AnswerNextModal<TOverskrif>([](TOverskrif* d) {
+    d->Edit1->setText("Klasse 3b, Ærø");
+    d->BitBtn1->click();
+  });
+  output->ShowHeadingDialog();
+  state.ResultLines = {" Øjentalsum: 7", " ", " P = 6/36 = 1/6 = 0.1667", " Bredde:  2..5   Max: 6"};
+
+  QCOMPARE(Print([](QPrintDialog* d) { d->accept(); }), PrintOutcome::Printed);
+
+  const QList<QStringList> pages = PdfPages(pdf);
+  QCOMPARE(pages.size(), 1);
+  QVERIFY(!pages[0].isEmpty());
+  const int margin = pages[0][0].indexOf('K');
+  QVERIFY(margin > 0);
+  QCOMPARE(pages[0], OnPaper({"Klasse 3b, Ærø", " ", " Øjentalsum: 7", " ", " P = 6/36 = 1/6 = 0.1667",
+                              " Bredde:  2..5   Max: 6"},
+                             margin));
+}
+
+void PrintPdfTest::printsTheChosenPages() {
+  QtReportPrinter device(output->Printer(), output->PrintFont(), nullptr);
+  const int perPage = ComputePageLayout(state, device).LinesPerPage;
+  for (int i = 0; i < 2 * perPage + 3; ++i) state.ResultLines.push_back("Linje " + std::to_string(i));
+
+  QCOMPARE(Print([](QPrintDialog* d) {
+             ChoosePages(d, 2, 2);
+             d->accept();
+           }),
+           PrintOutcome::Printed);
+
+  const QList<QStringList> pages = PdfPages(pdf);
+  QCOMPARE(pages.size(), 1);
+  const LineList second(state.PrintLines.begin() + perPage, state.PrintLines.begin() + 2 * perPage);
+  const int margin = pages[0][0].indexOf('L');
+  QCOMPARE(pages[0], OnPaper(second, margin));
+
+  // The range mode chosen stays for the next print.
+  bool rangeKept = false;
+  Print([&](QPrintDialog* d) {
+    rangeKept = d->findChild<QRadioButton*>("printRange")->isChecked();
+    d->reject();
+  });
+  QVERIFY(rangeKept);
+}
+
+void PrintPdfTest::cancelStartsNoJob() {
+  state.ResultLines = {" a"};
+  QCOMPARE(Print([](QPrintDialog* d) { d->reject(); }), PrintOutcome::Cancelled);
+  QVERIFY(!QFile::exists(pdf));
+  QCOMPARE(state.PrintLines, LineList{" a"});
+}
+
+void PrintPdfTest::failedJobShowsAMessage() {
+  output->Printer().setOutputFileName(dir.filePath("missing/folder/print.pdf"));
+  state.ResultLines = {" a"};
+  QString caption, text;
+  AnswerNextModal<QPrintDialog>([&](QPrintDialog* d) {
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+      caption = box->windowTitle();
+      text = box->text();
+      box->accept();
+    });
+    d->accept();
+  });
+  QCOMPARE(output->PrintReport(), PrintOutcome::Failed);
+  QCOMPARE(caption, QString("Ups "));
+  QCOMPARE(text, QString(" Udskrivningen mislykkedes "));
+}
+
+QTEST_MAIN(PrintPdfTest)
+#include "PrintPdfTest.moc"
