@@ -1,19 +1,19 @@
 // The page arithmetic of one print.
 #include "output/PageLayout.h"
 
-#include <algorithm>
+#include "engine/Fractions.h"
 
 PageLayout ComputePageLayout(int32_t pixelsPerInch, int32_t pageHeight, int32_t lineHeight,
                              int32_t lineCount) {
   PageLayout layout;
   // A font that measures no height would divide by zero; one pixel keeps the arithmetic sound.
-  layout.LineHeight = std::max(lineHeight, 1);
+  layout.LineHeight = MaxOf(lineHeight, 1);
   layout.LeftMargin = pixelsPerInch / 2;
   layout.TopMargin = pixelsPerInch;
   layout.BottomMargin = pixelsPerInch;
   layout.PrintableHeight = pageHeight - layout.TopMargin - layout.BottomMargin;
-  layout.LinesPerPage = std::max(layout.PrintableHeight / layout.LineHeight, 1);
-  layout.LineCount = std::max(lineCount, 0);
+  layout.LinesPerPage = MaxOf(layout.PrintableHeight / layout.LineHeight, 1);
+  layout.LineCount = MaxOf(lineCount, 0);
   layout.PageCount = (layout.LineCount + layout.LinesPerPage - 1) / layout.LinesPerPage;
   return layout;
 }
@@ -24,7 +24,7 @@ int32_t ToPagePreset(const PageLayout& layout) {
 
 PageRange ChoosePages(const PageLayout& layout, bool pageRangeChosen, int32_t fromPage, int32_t toPage) {
   if (!pageRangeChosen) return {1, layout.PageCount};
-  return {fromPage, std::min(layout.PageCount, toPage)};
+  return {fromPage, MinOf(layout.PageCount, toPage)};
 }
 
 int64_t LineIndexOf(const PageLayout& layout, int32_t page, int32_t slot) {
