@@ -10,12 +10,15 @@
 #include <QVBoxLayout>
 #include <limits>
 
-TOverskrif::TOverskrif(QWidget* parent)
+#include "output/ReportOutput.h"
+
+TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Label1(new QLabel(QStringLiteral(" Navn eller overskrift til udskrifter: "), this)),
       Edit1(new QLineEdit(this)),
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
       BitBtn2(new QPushButton(QStringLiteral("&Fortryd"), this)) {
+  output.AttachHeadingDialog(this);
   setObjectName("Overskrif");
   setWindowTitle(QStringLiteral("   Overskrift"));
   setModal(true);

@@ -7,12 +7,14 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReportOutput;
 
 class TOverskrif : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TOverskrif(QWidget* parent = nullptr);
+  // Registers itself with output, whose print and copy commands read the heading from here.
+  explicit TOverskrif(ReportOutput& output, QWidget* parent = nullptr);
 
   // The heading for the whole run; empty at start and never saved.
   const std::string& Heading() const { return heading; }

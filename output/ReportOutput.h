@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPointer>
 #include <memory>
 #include <string_view>
 
@@ -45,7 +46,7 @@ class ReportOutput {
  private:
   AppState& state;
   QWidget* owner;
-  TOverskrif* headingDialog = nullptr;
+  QPointer<TOverskrif> headingDialog;
   std::unique_ptr<QPrinter> printer;
   QFont printFont;
   ClipboardBuffer buffer;

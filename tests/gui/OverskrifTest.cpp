@@ -38,9 +38,8 @@ class OverskrifTest : public QObject {
 
 void OverskrifTest::init() {
   state = AppState();
-  dialog = std::make_unique<TOverskrif>();
   output = std::make_unique<ReportOutput>(state, nullptr);
-  output->AttachHeadingDialog(dialog.get());
+  dialog = std::make_unique<TOverskrif>(*output);
 }
 
 int OverskrifTest::Show(std::function<void(TOverskrif*)> answer) {

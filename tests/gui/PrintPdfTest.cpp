@@ -78,8 +78,7 @@ void PrintPdfTest::init() {
   pdf = dir.filePath(QString("print-%1.pdf").arg(QTest::currentTestFunction()));
   state = AppState();
   output = std::make_unique<ReportOutput>(state, nullptr);
-  heading = std::make_unique<TOverskrif>();
-  output->AttachHeadingDialog(heading.get());
+  heading = std::make_unique<TOverskrif>(*output);
   output->Printer().setOutputFormat(QPrinter::PdfFormat);
   output->Printer().setOutputFileName(pdf);
 }
