@@ -1,0 +1,53 @@
+// The About box.
+#include "app/About.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Fonts.h"
+#include "app/Icons.h"
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("   Om programmet"));
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setLineWidth(2);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setPixmap(DiePixmap(32).scaled(33, 33, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+  ProductName = new QLabel(QStringLiteral("Zerbo"), Panel1);
+  ProductName->setObjectName(QStringLiteral("ProductName"));
+  ProductName->setFont(SansSerif(24, true));
+
+  Version = new QLabel(QString::fromLatin1(VersionText), Panel1);
+  Version->setObjectName(QStringLiteral("Version"));
+  Version->setFont(SansSerif(11, true));
+
+  auto* names = new QVBoxLayout;
+  names->addWidget(ProductName);
+  names->addWidget(Version);
+  auto* panelLayout = new QHBoxLayout(Panel1);
+  panelLayout->setContentsMargins(16, 16, 24, 16);
+  panelLayout->setSpacing(16);
+  panelLayout->addWidget(ProgramIcon, 0, Qt::AlignTop);
+  panelLayout->addLayout(names);
+
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Panel1);
+  layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,69 @@
+// The filtered one-line edit.
+#include "app/FilteredLineEdit.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+// Refuses any text holding a character the field does not admit, so pasted text is screened too.
+class AdmittedCharacters final : public QValidator {
+ public:
+  AdmittedCharacters(const FilteredLineEdit& edit) : QValidator(nullptr), edit(edit) {}
+
+  State validate(QString& input, int&) const override {
+    for (QChar c : input) {
+      if (!edit.Accepts(c)) return Invalid;
+    }
+    return Acceptable;
+  }
+
+ private:
+  const FilteredLineEdit& edit;
+};
+
+bool IsCharacterKey(const QKeyEvent* event) {
+  const QString text = event->text();
+  return text.size() == 1 && text.at(0).isPrint();
+}
+
+}  // namespace
+
+FilteredLineEdit::FilteredLineEdit(const QString& accepted, int maxLength, QWidget* parent)
+    : QLineEdit(parent), accepted(accepted) {
+  if (maxLength > 0) setMaxLength(maxLength);
+  auto* validator = new AdmittedCharacters(*this);
+  validator->setParent(this);
+  setValidator(validator);
+}
+
+void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_F1:
+      emit HelpRequested();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit EnterPressed();
+      QLineEdit::keyPressEvent(event);  // ignored there, so a dialog's default button still sees it
+      return;
+    case Qt::Key_Backspace:
+      QLineEdit::keyPressEvent(event);
+      emit KeyAccepted();
+      return;
+    default:
+      break;
+  }
+  if (!IsCharacterKey(event)) {
+    QLineEdit::keyPressEvent(event);  // cursor movement, selection and the editing shortcuts
+    return;
+  }
+  if (!Accepts(event->text().at(0))) return;  // discarded before it reaches the field
+  QLineEdit::keyPressEvent(event);
+  emit KeyAccepted();
+}
+
+void FilteredLineEdit::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  emit KeyReleased();
+}

@@ -1,0 +1,38 @@
+// The help window.
+#include "app/HelpWindow.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/Icons.h"
+
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringLiteral("Zerbo - Vejledning"));
+  setWindowIcon(ProgramIcon());
+  setAttribute(Qt::WA_QuitOnClose, false);  // an open help never keeps the program running
+
+  browser = new QTextBrowser(this);
+  browser->setObjectName(QStringLiteral("HelpBrowser"));
+  browser->setOpenExternalLinks(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser);
+
+  const QFontMetrics metrics(font());
+  resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 36);
+}
+
+void HelpWindow::ShowFirstPage(QWidget* asker) {
+  QWidget* owner = asker ? asker->window() : nullptr;
+  if (owner != this && parentWidget() != owner) setParent(owner, Qt::Window);
+  browser->setSource(QUrl(QString::fromLatin1(HelpDocument)));
+  browser->verticalScrollBar()->setValue(0);
+  browser->horizontalScrollBar()->setValue(0);
+  show();
+  raise();
+  activateWindow();
+}

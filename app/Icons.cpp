@@ -1,0 +1,187 @@
+// Toolbar glyphs and the program icon, drawn with QPainter on a 32 x 32 grid.
+#include "app/Icons.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Drawing = std::function<void(QPainter&)>;
+
+QPixmap Render(int size, const Drawing& draw) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(size / 32.0, size / 32.0);
+  draw(painter);
+  return pixmap;
+}
+
+QIcon MakeIcon(const Drawing& draw) {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(Render(size, draw));
+  return icon;
+}
+
+const QColor Ink(40, 40, 40);
+
+void DrawDie(QPainter& p, const QRectF& box, int pips, const QColor& body, const QColor& pip) {
+  p.setPen(QPen(Ink, 1.2));
+  p.setBrush(body);
+  const double radius = box.width() / 6;
+  p.drawRoundedRect(box, radius, radius);
+  // Pip places on a 3 x 3 grid: 0 1 2 / 3 4 5 / 6 7 8.
+  static const std::vector<std::vector<int>> places = {
+      {}, {4}, {0, 8}, {0, 4, 8}, {0, 2, 6, 8}, {0, 2, 4, 6, 8}, {0, 2, 3, 5, 6, 8}};
+  p.setPen(Qt::NoPen);
+  p.setBrush(pip);
+  const double step = box.width() / 4;
+  const double r = box.width() / 10;
+  for (int place : places.at(static_cast<size_t>(pips))) {
+    const QPointF centre(box.left() + step * (1 + place % 3), box.top() + step * (1 + place / 3));
+    p.drawEllipse(centre, r, r);
+  }
+}
+
+void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize, const QColor& colour) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(box, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+QIcon PrinterIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 3, 14, 10));  // paper going in
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 19, 16, 10));  // printed sheet
+    p.setPen(QPen(Ink, 1));
+    for (double y : {22.5, 25.5}) p.drawLine(QPointF(11, y), QPointF(21, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 180, 60));
+    p.drawEllipse(QPointF(25.5, 15.5), 1.3, 1.3);
+  });
+}
+
+QIcon PencilIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.translate(16, 16);
+    p.rotate(-45);
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(QColor(240, 190, 40));
+    p.drawRect(QRectF(-9, -3.5, 17, 7));
+    p.setBrush(QColor(230, 120, 140));
+    p.drawRect(QRectF(-13, -3.5, 4, 7));  // eraser end
+    p.setBrush(QColor(240, 215, 170));
+    p.drawPolygon(QPolygonF({QPointF(8, -3.5), QPointF(14, 0), QPointF(8, 3.5)}));
+    p.setBrush(Ink);
+    p.drawPolygon(QPolygonF({QPointF(12, -1.2), QPointF(14, 0), QPointF(12, 1.2)}));
+  });
+}
+
+QIcon TwoPagesIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(Ink, 1.2));
+    for (const QPointF& corner : {QPointF(4, 3), QPointF(12, 10)}) {
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(corner, QSizeF(15, 19)));
+      for (int line = 0; line < 4; ++line) {
+        const double y = corner.y() + 5 + line * 3.5;
+        p.drawLine(QPointF(corner.x() + 3, y), QPointF(corner.x() + 12, y));
+      }
+    }
+  });
+}
+
+QIcon NewEventIcon() {
+  return MakeIcon([](QPainter& p) {
+    DrawText(p, QRectF(0, 0, 32, 18), QStringLiteral("123"), 13, QColor(20, 60, 160));
+    p.setPen(QPen(QColor(200, 40, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(5, 24), QPointF(25, 24));
+    p.drawPolyline(QPolygonF({QPointF(20, 19), QPointF(26, 24), QPointF(20, 29)}));
+  });
+}
+
+QIcon GlassesTickIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(QColor(200, 230, 255));
+    p.drawEllipse(QPointF(8, 11), 5.5, 4.5);
+    p.drawEllipse(QPointF(22, 11), 5.5, 4.5);
+    p.drawArc(QRectF(12.5, 8, 5, 5), 0, 180 * 16);  // bridge
+    p.setPen(QPen(QColor(30, 150, 50), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(9, 22), QPointF(14, 28), QPointF(26, 17)}));
+  });
+}
+
+QIcon DigitsIcon() {
+  return MakeIcon([](QPainter& p) {
+    DrawText(p, QRectF(0, 1, 32, 15), QStringLiteral("1 2"), 13, QColor(20, 60, 160));
+    DrawText(p, QRectF(0, 16, 32, 15), QStringLiteral("3 4"), 13, QColor(200, 40, 40));
+  });
+}
+
+QIcon TwoDiceIcon() {
+  return MakeIcon([](QPainter& p) {
+    DrawDie(p, QRectF(2, 4, 16, 16), 3, Qt::white, Ink);
+    DrawDie(p, QRectF(13, 13, 16, 16), 5, QColor(220, 40, 40), Qt::white);
+  });
+}
+
+QIcon ExitDoorIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(QColor(120, 80, 40));
+    p.drawRect(QRectF(4, 3, 13, 26));  // door frame
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRect(QRectF(6, 5, 9, 24));  // the opening
+    // A figure stepping out to the right.
+    p.setPen(QPen(QColor(30, 110, 200), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(30, 110, 200));
+    p.drawEllipse(QPointF(22, 8), 2.5, 2.5);
+    p.drawLine(QPointF(21.5, 11), QPointF(20, 20));
+    p.drawPolyline(QPolygonF({QPointF(16, 15), QPointF(21, 13), QPointF(26, 16)}));
+    p.drawPolyline(QPolygonF({QPointF(15, 28), QPointF(20, 20), QPointF(25, 28)}));
+  });
+}
+
+QIcon EraserIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.translate(16, 16);
+    p.rotate(-30);
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(QColor(230, 120, 140));
+    p.drawRect(QRectF(-12, -5, 12, 10));
+    p.setBrush(QColor(60, 110, 200));
+    p.drawRect(QRectF(0, -5, 12, 10));
+    p.resetTransform();
+    p.setPen(QPen(QColor(120, 120, 120), 1.2, Qt::DotLine));
+    p.drawLine(QPointF(3, 29), QPointF(29, 29));
+  });
+}
+
+QPixmap DiePixmap(int size) {
+  return Render(size, [](QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); });
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(DiePixmap(size));
+  return icon;
+}

@@ -1,0 +1,19 @@
+// The program's pictures, drawn in code: toolbar glyphs, the program icon and the About icon.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+QIcon PrinterIcon();
+QIcon PencilIcon();
+QIcon TwoPagesIcon();
+QIcon NewEventIcon();
+QIcon GlassesTickIcon();
+QIcon DigitsIcon();
+QIcon TwoDiceIcon();
+QIcon ExitDoorIcon();
+QIcon EraserIcon();
+
+// One red die showing five, at the given size in pixels.
+QPixmap DiePixmap(int size);
+QIcon ProgramIcon();

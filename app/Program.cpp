@@ -1,0 +1,31 @@
+// Creating the windows in their order and reaching the help.
+#include "app/Program.h"
+
+#include "app/About.h"
+#include "app/HelpWindow.h"
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "report/Unit2.h"
+
+Program::Program() { CreateWindows(); }
+
+Program::~Program() {
+  delete help.data();
+  delete form1;
+}
+
+// The order matters: the result window attaches itself to the main window, and the main window
+// reads the About box's version when it is first shown. A new window joins with one line here.
+void Program::CreateWindows() {
+  form1 = new TForm1(*this);
+  form2 = new TForm2(*this);
+  aboutBox = new TAboutBox(form1);
+  form3 = new TForm3(*this);
+}
+
+void Program::Start() { form1->show(); }
+
+void Program::ShowHelp(QWidget* asker) {
+  if (!help) help = new HelpWindow;
+  help->ShowFirstPage(asker);
+}

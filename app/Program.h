@@ -1,0 +1,40 @@
+// The running program: its one AppState and its windows, created once in a fixed order.
+#pragma once
+
+#include <QPointer>
+
+#include "engine/AppState.h"
+
+class QWidget;
+class HelpWindow;
+class TAboutBox;
+class TForm1;
+class TForm2;
+class TForm3;
+
+class Program {
+ public:
+  // Creates every window, hidden; Start shows the main window.
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void Start();
+
+  // Opens the help at its first page in front of asker's window.
+  void ShowHelp(QWidget* asker);
+
+  AppState state;
+
+  // The windows, in their order of creation. The main window owns the others.
+  TForm1* form1 = nullptr;
+  TForm2* form2 = nullptr;
+  TAboutBox* aboutBox = nullptr;
+  TForm3* form3 = nullptr;
+
+ private:
+  void CreateWindows();
+
+  QPointer<HelpWindow> help;
+};

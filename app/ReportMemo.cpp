@@ -1,0 +1,25 @@
+// The shared report memo.
+#include "app/ReportMemo.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+QPlainTextEdit* MakeReportMemo(const QString& name, const QFont& font, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(name);
+  memo->setFont(font);
+  memo->setReadOnly(true);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+void ShowLines(QPlainTextEdit* memo, const LineList& lines) {
+  QStringList text;
+  text.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) text.append(QString::fromStdString(line));
+  memo->setPlainText(text.join(QChar('\n')));
+}

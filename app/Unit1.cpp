@@ -1,0 +1,184 @@
+// The main window.
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/About.h"
+#include "app/Fonts.h"
+#include "app/Icons.h"
+#include "app/Program.h"
+#include "app/Splash.h"
+#include "dialogs/Unit3.h"
+#include "report/Unit2.h"
+
+namespace {
+constexpr int SplashMillis = 3000;
+}
+
+TForm1::TForm1(Program& program) : program(program) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowIcon(ProgramIcon());
+  BuildClientArea();
+  BuildMenus();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::BuildClientArea() {
+  clientArea = new QWidget(this);
+  clientArea->setObjectName(QStringLiteral("ClientArea"));
+  clientArea->setFont(CourierNew(16));
+  QPalette palette = clientArea->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  clientArea->setPalette(palette);
+  clientArea->setAutoFillBackground(true);
+  clientArea->installEventFilter(this);
+  setCentralWidget(clientArea);
+
+  Image1 = new QLabel(clientArea);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setFixedSize(273, 225);
+  const QImage splash = LoadSplash();
+  if (splash.isNull()) {
+    Image1->hide();
+  } else {
+    Image1->setPixmap(QPixmap::fromImage(splash));
+  }
+
+  Memo1 = new QTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setFont(CourierNew(16));
+  Memo1->hide();
+}
+
+QAction* TForm1::AddAction(QWidget* owner, const char* name, const QString& caption) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(QString::fromLatin1(name));
+  owner->addAction(action);
+  return action;
+}
+
+QMenu* TForm1::AddMenu(const char* name, const QString& caption) {
+  QMenu* menu = menuBar()->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->menuAction()->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+void TForm1::BuildMenus() {
+  Filer1 = AddMenu("Filer1", QStringLiteral("&Filer"));
+  Udskriv1 = AddAction(Filer1, "Udskriv1", QStringLiteral("Udskriv"));
+  Udskriv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  Afslut1 = AddAction(Filer1, "Afslut1", QStringLiteral("&Afslut"));
+
+  nhndelse1 = AddAction(menuBar(), "nhndelse1", QStringLiteral("Èn hændelse"));
+  nhndelse1->setEnabled(false);
+  ohndelser1 = AddAction(menuBar(), "ohndelser1", QStringLiteral("To hændelser"));
+  ohndelser1->setEnabled(false);
+
+  Fordelinger1 = AddMenu("Fordelinger1", QStringLiteral("Fordelinger"));
+  jentalsum1 = AddAction(Fordelinger1, "jentalsum1", QStringLiteral("Øjentalsum"));
+  Bredde1 = AddAction(Fordelinger1, "Bredde1", QStringLiteral("Bredde (Max-Min)"));
+  Variation1 = AddAction(Fordelinger1, "Variation1", QStringLiteral("Variation"));
+  Max1 = AddAction(Fordelinger1, "Max1", QStringLiteral("Max"));
+  Min1 = AddAction(Fordelinger1, "Min1", QStringLiteral("Min"));
+
+  Oplysninger1 = AddMenu("Oplysninger1", QStringLiteral("&Hjælp"));
+  Vejledning1 = AddAction(Oplysninger1, "Vejledning1", QStringLiteral("&Vejledning"));
+  Oplysninger1->addSeparator()->setObjectName(QStringLiteral("N1"));
+  Omprogrammet1 = AddAction(Oplysninger1, "Omprogrammet1", QStringLiteral("&Om programmet"));
+
+  connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
+  connect(Afslut1, &QAction::triggered, this, &QWidget::close);
+  connect(nhndelse1, &QAction::triggered, this, &TForm1::nhndelse1Click);
+  connect(ohndelser1, &QAction::triggered, this, &TForm1::ohndelser1Click);
+  connect(jentalsum1, &QAction::triggered, this, [this] { ShowDistribution(1, "Øjentalsum-fordeling"); });
+  connect(Bredde1, &QAction::triggered, this, [this] { ShowDistribution(2, "Bredde-fordeling =Max-min"); });
+  connect(Variation1, &QAction::triggered, this, [this] { ShowDistribution(3, "Variations-fordeling"); });
+  connect(Max1, &QAction::triggered, this, [this] { ShowDistribution(4, "Max-fordeling"); });
+  connect(Min1, &QAction::triggered, this, [this] { ShowDistribution(5, "Min-fordeling"); });
+  connect(Vejledning1, &QAction::triggered, this, &TForm1::Vejledning1Click);
+  connect(Omprogrammet1, &QAction::triggered, this, &TForm1::Omprogrammet1Click);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous() || shownOnce) return;
+  shownOnce = true;
+  FormShow();
+}
+
+// Takes the screen's work area (not maximised), centres the splash and starts its timer.
+void TForm1::FormShow() {
+  setWindowTitle(QStringLiteral("   Zerbo;   ") + program.aboutBox->Version->text());
+
+  const QRect area = screen()->availableGeometry();
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  setGeometry(area.marginsRemoved(frame));
+
+  Image1->move(area.width() / 2 - 140, area.height() / 2 - 120);
+  Udskriv1->setEnabled(false);
+  Timer1->start(SplashMillis);
+}
+
+void TForm1::Timer1Timer() {
+  Timer1->stop();
+  Image1->hide();
+  nhndelse1->setEnabled(true);
+  ohndelser1->setEnabled(true);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == clientArea && event->type() == QEvent::Resize) FormResize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormResize() { program.form2->FitToMainWindow(); }
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    program.ShowHelp(this);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::Udskriv1Click() { program.form2->SpeedButton1Click(); }
+
+void TForm1::nhndelse1Click() {
+  AppState& s = program.state;
+  TForm2* result = program.form2;
+  result->show();
+  s.EventMode = 1;
+  result->Panel3->hide();
+  s.DiceCount = 0;
+  s.DistributionKind = 0;
+  result->RunEventLoop();
+  result->SetEventToolsEnabled(!s.CancelFlag);
+}
+
+// The two-event flow comes with the two-event dialog; until then the command opens nothing.
+void TForm1::ohndelser1Click() {}
+
+void TForm1::Vejledning1Click() { program.ShowHelp(this); }
+
+void TForm1::Omprogrammet1Click() { program.aboutBox->exec(); }
+
+void TForm1::ShowDistribution(int kind, const char* title) {
+  program.state.DistributionKind = kind;
+  program.state.DistributionTitle = title;
+}

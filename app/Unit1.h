@@ -1,0 +1,67 @@
+// The main window TForm1: menus, the splash picture and the event commands.
+#pragma once
+
+#include <QMainWindow>
+
+class Program;
+class QAction;
+class QLabel;
+class QMenu;
+class QTextEdit;
+class QTimer;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(Program& program);
+
+  // The client area below the menu bar, where the result window lives.
+  QWidget* ClientArea() const { return clientArea; }
+
+  QLabel* Image1;
+  QTextEdit* Memo1;  // never shown: the printer font and the clipboard buffer
+  QTimer* Timer1;
+
+  QMenu* Filer1;
+  QAction* Udskriv1;
+  QAction* Afslut1;
+  QAction* nhndelse1;
+  QAction* ohndelser1;
+  QMenu* Fordelinger1;
+  QAction* jentalsum1;
+  QAction* Bredde1;
+  QAction* Variation1;
+  QAction* Max1;
+  QAction* Min1;
+  QMenu* Oplysninger1;
+  QAction* Vejledning1;
+  QAction* Omprogrammet1;
+
+ public slots:
+  void Timer1Timer();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildClientArea();
+  void BuildMenus();
+  QAction* AddAction(QWidget* owner, const char* name, const QString& caption);
+  QMenu* AddMenu(const char* name, const QString& caption);
+
+  void FormShow();
+  void FormResize();
+  void Udskriv1Click();
+  void nhndelse1Click();
+  void ohndelser1Click();
+  void Vejledning1Click();
+  void Omprogrammet1Click();
+  void ShowDistribution(int kind, const char* title);
+
+  Program& program;
+  QWidget* clientArea = nullptr;
+  bool shownOnce = false;
+};

@@ -1,0 +1,84 @@
+// The one-event report.
+#include "report/OneEventReport.h"
+
+#include <array>
+
+#include "engine/Erkl.h"
+
+namespace {
+
+struct CriterionRow {
+  std::string_view label;
+  std::string EventSpec::*text;
+  Criterion counter;
+};
+
+// The criteria in the order the report lists them.
+constexpr std::array<CriterionRow, CriterionCount> ReportRows{{
+    {" Øjental: ", &EventSpec::PatternText, CritPattern},
+    {" Øjentalsum: ", &EventSpec::SumText, CritSum},
+    {" Variation: ", &EventSpec::VariationText, CritVariation},
+    {" Bredde: ", &EventSpec::WidthText, CritWidth},
+    {" Max: ", &EventSpec::MaxText, CritMax},
+    {" Min: ", &EventSpec::MinText, CritMin},
+}};
+
+void ParseLists(EventSpec& event) {
+  ParseValueList(event.SumText, event.SumList);
+  ParseValueList(event.VariationText, event.VariationList);
+  ParseValueList(event.WidthText, event.WidthList);
+  ParseValueList(event.MaxText, event.MaxList);
+  ParseValueList(event.MinText, event.MinList);
+}
+
+std::string Concat(std::string_view a, std::string_view b) {
+  std::string text(a);
+  text += b;
+  return text;
+}
+
+}  // namespace
+
+std::string ProbabilityLine(std::string_view label, int32_t count, int32_t outcomes) {
+  if (count == 0) return Concat(label, " 0");
+  if (count == outcomes) return Concat(label, " 1");
+  std::string line = Concat(label, " ");
+  line += Plain(count) + "/" + Plain(outcomes);
+  const int32_t g = Gcd(count, outcomes);
+  if (g >= 2) line += "= " + Plain(count / g) + "/" + Plain(outcomes / g);
+  line += "  ( " + ProbabilityText(static_cast<double>(count) / outcomes) + " )";
+  return line;
+}
+
+LineList OneEventReportLines(AppState& s) {
+  if (s.Examples.OneEvent) s.Examples.OneEvent->Clear();
+  s.OutcomeCount = 1;
+  s.QuietMode = false;
+  int criteria = 0;
+  ParseLists(s.WorkingEvent);
+  for (int die = 1; die <= s.DiceCount; ++die) s.OutcomeCount *= 6;
+  ParsePattern(s);
+
+  LineList lines{" "};
+  if (s.RetryFlag || s.CancelFlag) return lines;
+  lines.push_back(" Antal terninger: " + Plain(s.DiceCount));
+  lines.push_back(" ");
+
+  EnumerateOneEvent(s);
+  for (const CriterionRow& row : ReportRows) {
+    const std::string& text = s.WorkingEvent.*row.text;
+    if (!IsGiven(text)) continue;
+    lines.push_back(Concat(row.label, text));
+    ++criteria;
+    lines.push_back(ProbabilityLine(OneEventProbabilityLabel, s.HitCounters[row.counter], s.OutcomeCount));
+    lines.push_back(" ");
+  }
+  s.Probability = static_cast<double>(s.EventCount) / s.OutcomeCount;
+  s.CombinedEvent = criteria > 1;
+  if (criteria > 1) {
+    lines.push_back(" ");
+    lines.push_back(" Kombineret hændelse:");
+    lines.push_back(ProbabilityLine(OneEventProbabilityLabel, s.EventCount, s.OutcomeCount));
+  }
+  return lines;
+}

@@ -1,0 +1,223 @@
+// The result window.
+#include "report/Unit2.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Fonts.h"
+#include "app/Icons.h"
+#include "app/Messages.h"
+#include "app/Program.h"
+#include "app/ReportMemo.h"
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "report/OneEventReport.h"
+
+namespace {
+
+constexpr int ButtonSide = 33;
+
+QFrame* MakeBevel(const char* name, QWidget* parent, QBoxLayout* layout) {
+  auto* bevel = new QFrame(parent);
+  bevel->setObjectName(QString::fromLatin1(name));
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  layout->setContentsMargins(3, 3, 3, 3);
+  layout->setSpacing(3);
+  bevel->setLayout(layout);
+  return bevel;
+}
+
+}  // namespace
+
+TForm2::TForm2(Program& program) : QWidget(program.form1->ClientArea()), program(program) {
+  setObjectName(QStringLiteral("Form2"));
+  setFont(CourierNew(16, true));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  Panel1 = BuildToolbar();
+  Panel3 = BuildPanel3();
+  Memo1 = MakeReportMemo(QStringLiteral("Memo1"), font(), this);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(0);
+  body->addWidget(Panel3);
+  body->addWidget(Memo1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1);
+  layout->addLayout(body, 1);
+
+  move(0, 0);
+  Memo1->clear();
+  hide();
+}
+
+QToolButton* TForm2::PictureButton(const char* name, const QIcon& icon, const char* hint, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setIcon(icon);
+  button->setIconSize(QSize(ButtonSide - 7, ButtonSide - 7));
+  button->setFixedSize(ButtonSide, ButtonSide);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  if (hint) button->setToolTip(QString::fromUtf8(hint));
+  return button;
+}
+
+QToolButton* TForm2::TextButton(const char* name, const char* caption, const char* hint, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QString::fromUtf8(caption));
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setMinimumSize(81, ButtonSide);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QFrame* TForm2::BuildToolbar() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  auto* reportCommands = new QHBoxLayout;
+  Bevel1 = MakeBevel("Bevel1", panel, reportCommands);
+  SpeedButton1 = PictureButton("SpeedButton1", PrinterIcon(), "Udskriv", Bevel1);
+  SpeedButton2 = PictureButton("SpeedButton2", PencilIcon(), "Navn eller overskrift til udskrifter", Bevel1);
+  SpeedButton3 = PictureButton("SpeedButton3", TwoPagesIcon(), "Kopier til Klippebordet", Bevel1);
+  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3}) reportCommands->addWidget(button);
+
+  auto* eventCommands = new QHBoxLayout;
+  Bevel2 = MakeBevel("Bevel2", panel, eventCommands);
+  SpeedButton4 = PictureButton("SpeedButton4", NewEventIcon(), "Ny Hændelse", Bevel2);
+  SpeedButton6 = PictureButton("SpeedButton6", GlassesTickIcon(), "Tjek kast", Bevel2);
+  SpeedButton7 = PictureButton("SpeedButton7", DigitsIcon(), "Ventetid", Bevel2);
+  SpeedButton8 = PictureButton("SpeedButton8", TwoDiceIcon(), "Udfør kast", Bevel2);
+  SpeedButton5 = PictureButton("SpeedButton5", ExitDoorIcon(), nullptr, Bevel2);
+  for (QToolButton* button : {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton5}) {
+    eventCommands->addWidget(button);
+  }
+
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(24, 6, 6, 6);
+  layout->setSpacing(24);
+  layout->addWidget(Bevel1);
+  layout->addWidget(Bevel2);
+  layout->addStretch(1);
+
+  connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
+  connect(SpeedButton3, &QToolButton::clicked, this, &TForm2::SpeedButton3Click);
+  connect(SpeedButton4, &QToolButton::clicked, this, &TForm2::SpeedButton4Click);
+  connect(SpeedButton5, &QToolButton::clicked, this, &TForm2::SpeedButton5Click);
+  connect(SpeedButton6, &QToolButton::clicked, this, &TForm2::SpeedButton6Click);
+  connect(SpeedButton7, &QToolButton::clicked, this, &TForm2::SpeedButton7Click);
+  connect(SpeedButton8, &QToolButton::clicked, this, &TForm2::SpeedButton8Click);
+  return panel;
+}
+
+QFrame* TForm2::BuildPanel3() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel3"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setMinimumWidth(97);
+
+  auto* buttons = new QVBoxLayout;
+  Bevel3 = MakeBevel("Bevel3", panel, buttons);
+  SpeedButton9 = TextButton("SpeedButton9", "P(A/B)", "Sandsynligheden P(A eller B)", Bevel3);
+  SpeedButton10 = TextButton("SpeedButton10", "P(A-B)", "Sandsynligheden P(A men ikke B)", Bevel3);
+  SpeedButton11 = TextButton("SpeedButton11", "P(B-A)", "Sandsynligheden P(B men ikke A)", Bevel3);
+  SpeedButton12 = TextButton("SpeedButton12", "P(A|B)", "Betinget sandsynlighed P( A givet B)", Bevel3);
+  SpeedButton13 = TextButton("SpeedButton13", "P(B|A)", "Betinget sandsynlighed P( B givet A)", Bevel3);
+  for (QToolButton* button : {SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13}) {
+    buttons->addWidget(button);
+  }
+
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addSpacing(ButtonSide * 6);  // the buttons sit about a third down the panel
+  layout->addWidget(Bevel3);
+  layout->addStretch(1);
+  return panel;
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FitToMainWindow();
+}
+
+void TForm2::FitToMainWindow() {
+  if (isHidden()) return;
+  const QWidget* area = parentWidget();
+  resize(area->width() - x(), area->height());
+}
+
+void TForm2::RunEventLoop() {
+  AppState& s = program.state;
+  do {
+    s.RetryFlag = false;
+    ShowEventDialog();
+    if (s.RetryFlag || s.CancelFlag) {
+      Memo1->clear();
+    } else {
+      MakeReport();
+    }
+  } while (s.RetryFlag && !s.CancelFlag);
+}
+
+void TForm2::ShowEventDialog() {
+  if (program.state.EventMode == 1) program.form3->exec();
+}
+
+void TForm2::MakeReport() {
+  if (program.state.EventMode == 1) MakeOneEventReport();
+}
+
+void TForm2::SetEventToolsEnabled(bool enabled) {
+  for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) button->setEnabled(enabled);
+}
+
+void TForm2::MakeOneEventReport() {
+  AppState& s = program.state;
+  const LineList lines = OneEventReportLines(s);
+  if (s.RetryFlag) ShowMessage(this, "Ups ", s.ErrorText);
+  ShowLines(Memo1, lines);
+}
+
+void TForm2::SpeedButton1Click() {}
+
+void TForm2::SpeedButton2Click() {}
+
+void TForm2::SpeedButton3Click() {}
+
+void TForm2::SpeedButton4Click() {
+  RunEventLoop();
+  const bool enabled = !program.state.CancelFlag;
+  for (QToolButton* button :
+       {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11}) {
+    button->setEnabled(enabled);
+  }
+}
+
+void TForm2::SpeedButton5Click() { program.form1->close(); }
+
+void TForm2::SpeedButton6Click() {}
+
+void TForm2::SpeedButton7Click() {
+  const double p = program.state.Probability;
+  if (!(p > 0) || p >= 1) {
+    ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
+    return;
+  }
+}
+
+void TForm2::SpeedButton8Click() {}

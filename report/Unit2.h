@@ -1,0 +1,71 @@
+// The result window TForm2: the toolbar, the combined-probability panel and the report memo.
+#pragma once
+
+#include <QWidget>
+
+class Program;
+class QFrame;
+class QIcon;
+class QPlainTextEdit;
+class QToolButton;
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Attaches itself, hidden, to the main window's client area.
+  explicit TForm2(Program& program);
+
+  // Fills the main window's client area; nothing while hidden.
+  void FitToMainWindow();
+
+  // Shows the event dialog of the current mode until a report is made or the dialog is cancelled.
+  void RunEventLoop();
+  // Throw checker, waiting time and simulation.
+  void SetEventToolsEnabled(bool enabled);
+
+  void MakeOneEventReport();
+
+  QFrame* Panel1;
+  QFrame* Bevel1;
+  QFrame* Bevel2;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton4;
+  QToolButton* SpeedButton5;
+  QToolButton* SpeedButton6;
+  QToolButton* SpeedButton7;
+  QToolButton* SpeedButton8;
+  QFrame* Panel3;
+  QFrame* Bevel3;
+  QToolButton* SpeedButton9;
+  QToolButton* SpeedButton10;
+  QToolButton* SpeedButton11;
+  QToolButton* SpeedButton12;
+  QToolButton* SpeedButton13;
+  QPlainTextEdit* Memo1;
+
+ public slots:
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void SpeedButton7Click();
+  void SpeedButton8Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QFrame* BuildToolbar();
+  QFrame* BuildPanel3();
+  QToolButton* PictureButton(const char* name, const QIcon& icon, const char* hint, QWidget* parent);
+  QToolButton* TextButton(const char* name, const char* caption, const char* hint, QWidget* parent);
+  void ShowEventDialog();
+  void MakeReport();
+
+  Program& program;
+};
