@@ -177,7 +177,8 @@ QIcon EraserIcon() {
 }
 
 QPixmap DiePixmap(int size) {
-  return Render(size, [](QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); });
+  return Render(size,
+                [](QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); });
 }
 
 QIcon ProgramIcon() {

@@ -42,7 +42,8 @@ void SetWidthInCharacters(QLineEdit* edit, int characters) {
 }  // namespace
 
 TForm3::TForm3(Program& program)
-    : QDialog(program.form1, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(program.form1,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       program(program) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Én hændelse"));
@@ -75,9 +76,9 @@ TForm3::TForm3(Program& program)
 }
 
 void TForm3::BuildLayout() {
-  const std::pair<FilteredLineEdit*, const char*> names[] = {{Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"},
-                                                             {Edit4, "Edit4"}, {Edit5, "Edit5"}, {Edit6, "Edit6"},
-                                                             {Edit7, "Edit7"}};
+  const std::pair<FilteredLineEdit*, const char*> names[] = {
+      {Edit1, "Edit1"}, {Edit2, "Edit2"}, {Edit3, "Edit3"}, {Edit4, "Edit4"},
+      {Edit5, "Edit5"}, {Edit6, "Edit6"}, {Edit7, "Edit7"}};
   for (const auto& [edit, name] : names) edit->setObjectName(QString::fromLatin1(name));
   SetWidthInCharacters(Edit2, 2);
   SetWidthInCharacters(Edit1, 30);
@@ -134,7 +135,9 @@ void TForm3::BuildLayout() {
   setTabOrder(BitBtn2, SpeedButton1);
 }
 
-QList<FilteredLineEdit*> TForm3::CriterionFields() const { return {Edit1, Edit3, Edit4, Edit5, Edit6, Edit7}; }
+QList<FilteredLineEdit*> TForm3::CriterionFields() const {
+  return {Edit1, Edit3, Edit4, Edit5, Edit6, Edit7};
+}
 
 bool TForm3::DiceCountValid() const { return program.state.DiceCount >= 1 && program.state.DiceCount <= 6; }
 

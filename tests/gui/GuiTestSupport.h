@@ -1,0 +1,115 @@
+// Shared helpers of the window tests: the running program, and answering modal windows.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+
+// A started program with the splash over, as a user finds it after three seconds.
+inline std::unique_ptr<Program> StartedProgram() {
+  auto program = std::make_unique<Program>();
+  program->Start();
+  program->form1->Timer1Timer();
+  return program;
+}
+
+template <typename T = QWidget>
+T* Find(const QObject* parent, const char* name) {
+  T* child = parent->findChild<T*>(QString::fromLatin1(name));
+  if (!child) qWarning("no child named %s", name);
+  return child;
+}
+
+inline QAction* Action(const Program& program, const char* name) {
+  return Find<QAction>(program.form1, name);
+}
+
+// Set when a modal window that a test waited for never came; the waiting test fails on it.
+inline bool& ModalMissed() {
+  static bool missed = false;
+  return missed;
+}
+
+// Runs answer on the modal window named name as soon as it is the active modal widget. When it
+// does not come within the time limit, whatever modal window is open is closed so the test goes on.
+inline void WhenModal(const QString& name, std::function<void(QWidget*)> answer) {
+  auto* poll = new QTimer;
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QObject::connect(poll, &QTimer::timeout, [=] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && modal->objectName() == name) {
+      poll->stop();
+      poll->deleteLater();
+      answer(modal);
+      return;
+    }
+    if (clock->elapsed() > 5000) {
+      poll->stop();
+      poll->deleteLater();
+      ModalMissed() = true;
+      qWarning("modal window %s did not come", qPrintable(name));
+      if (modal) modal->close();
+    }
+  });
+  poll->start(10);
+}
+
+// Closes a modal window that stays open unanswered for seconds (a test that failed half-way), so
+// the test run goes on and fails instead of hanging. Call once per test program.
+inline void ArmModalWatchdog() {
+  static QTimer watchdog;
+  static QPointer<QWidget> last;
+  static QElapsedTimer since;
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != last) {
+      last = modal;
+      since.start();
+    } else if (modal && since.elapsed() > 8000) {
+      ModalMissed() = true;
+      qWarning("modal window %s left open", qPrintable(modal->objectName()));
+      modal->close();
+    }
+  });
+  watchdog.start(100);
+}
+
+// Silences the offscreen platform's notes on window-manager features it lacks, and arms the watchdog.
+inline void PrepareWindowTests() {
+  static QtMessageHandler previous = nullptr;
+  previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+        previous(type, context, text);
+      });
+  ArmModalWatchdog();
+}
+
+// Answers the next message box with OK after storing its caption and text.
+inline void AnswerMessage(QString* caption, QString* text, std::function<void()> then = {}) {
+  WhenModal(QStringLiteral("MessageBox"), [=](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    *caption = box->windowTitle();
+    *text = box->text();
+    if (then) then();
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
+inline QStringList MemoLines(const QPlainTextEdit* memo) {
+  const QString text = memo->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QChar('\n'));
+}
