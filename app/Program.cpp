@@ -5,6 +5,7 @@
 #include "app/HelpWindow.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
+#include "output/Overskr.h"
 #include "report/Unit2.h"
 
 Program::Program() { CreateWindows(); }
@@ -20,6 +21,7 @@ void Program::CreateWindows() {
   form1 = new TForm1(*this);
   form2 = new TForm2(*this);
   aboutBox = new TAboutBox(form1);
+  overskrif = new TOverskrif(form1->Output(), form1);
   form3 = new TForm3(*this);
 }
 

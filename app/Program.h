@@ -11,6 +11,7 @@ class TAboutBox;
 class TForm1;
 class TForm2;
 class TForm3;
+class TOverskrif;
 
 class Program {
  public:
@@ -31,6 +32,7 @@ class Program {
   TForm1* form1 = nullptr;
   TForm2* form2 = nullptr;
   TAboutBox* aboutBox = nullptr;
+  TOverskrif* overskrif = nullptr;
   TForm3* form3 = nullptr;
 
  private:

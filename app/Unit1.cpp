@@ -18,13 +18,15 @@
 #include "app/Program.h"
 #include "app/Splash.h"
 #include "dialogs/Unit3.h"
+#include "output/ReportOutput.h"
 #include "report/Unit2.h"
 
 namespace {
 constexpr int SplashMillis = 3000;
 }
 
-TForm1::TForm1(Program& program) : program(program) {
+TForm1::TForm1(Program& program)
+    : program(program), output(std::make_unique<ReportOutput>(program.state, this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowIcon(ProgramIcon());
   BuildClientArea();
@@ -35,6 +37,8 @@ TForm1::TForm1(Program& program) : program(program) {
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BuildClientArea() {
   clientArea = new QWidget(this);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 class Program;
 class QAction;
@@ -9,18 +10,23 @@ class QLabel;
 class QMenu;
 class QTextEdit;
 class QTimer;
+class ReportOutput;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit TForm1(Program& program);
+  ~TForm1() override;
 
   // The client area below the menu bar, where the result window lives.
   QWidget* ClientArea() const { return clientArea; }
 
+  // Print, heading and copy for every report window; keeps the print dialog's printer.
+  ReportOutput& Output() { return *output; }
+
   QLabel* Image1;
-  QTextEdit* Memo1;  // never shown: the printer font and the clipboard buffer
+  QTextEdit* Memo1;  // never shown; Output() keeps the print font and the clipboard buffer
   QTimer* Timer1;
 
   QMenu* Filer1;
@@ -62,6 +68,7 @@ class TForm1 : public QMainWindow {
   void ShowDistribution(int kind, const char* title);
 
   Program& program;
+  std::unique_ptr<ReportOutput> output;
   QWidget* clientArea = nullptr;
   bool shownOnce = false;
 };

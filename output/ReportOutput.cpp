@@ -28,6 +28,8 @@ ReportOutput::ReportOutput(AppState& state, QWidget* owner)
 
 ReportOutput::~ReportOutput() = default;
 
+void ReportOutput::AttachHeadingDialog(TOverskrif* dialog) { headingDialog = dialog; }
+
 std::string_view ReportOutput::Heading() const {
   return headingDialog ? std::string_view(headingDialog->Heading()) : std::string_view();
 }

@@ -27,8 +27,7 @@ class ReportOutput {
   ~ReportOutput();
 
   // The heading dialog registers itself here when it is created.
-  void AttachHeadingDialog(TOverskrif* dialog) { headingDialog = dialog; }
-  TOverskrif* HeadingDialog() const { return headingDialog; }
+  void AttachHeadingDialog(TOverskrif* dialog);
   std::string_view Heading() const;
 
   // Shows the heading dialog modally.

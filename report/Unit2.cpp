@@ -15,6 +15,7 @@
 #include "app/ReportMemo.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
+#include "output/ReportOutput.h"
 #include "report/OneEventReport.h"
 
 namespace {
@@ -193,11 +194,17 @@ void TForm2::MakeOneEventReport() {
   ShowLines(Memo1, lines);
 }
 
-void TForm2::SpeedButton1Click() {}
+void TForm2::SpeedButton1Click() {
+  CopyMemoToResultLines(program.state, *Memo1);
+  program.form1->Output().PrintReport();
+}
 
-void TForm2::SpeedButton2Click() {}
+void TForm2::SpeedButton2Click() { program.form1->Output().ShowHeadingDialog(); }
 
-void TForm2::SpeedButton3Click() {}
+void TForm2::SpeedButton3Click() {
+  CopyMemoToResultLines(program.state, *Memo1);
+  program.form1->Output().CopyReportToClipboard();
+}
 
 void TForm2::SpeedButton4Click() {
   RunEventLoop();

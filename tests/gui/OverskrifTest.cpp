@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ModalAnswer.h"
+#include "GuiTestSupport.h"
 #include "output/Overskr.h"
 #include "output/ReportLines.h"
 #include "output/ReportOutput.h"
@@ -16,7 +16,9 @@ class OverskrifTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { PrepareWindowTests(); }
   void init();
+  void cleanup() { QVERIFY(!ModalMissed()); }
   void startsWithoutHeading();
   void enterMovesToOkAndEnterAgainStores();
   void fortrydRestoresTheTextOfTheLastShowing();
@@ -37,13 +39,15 @@ class OverskrifTest : public QObject {
 };
 
 void OverskrifTest::init() {
+  ModalMissed() = false;
   state = AppState();
   output = std::make_unique<ReportOutput>(state, nullptr);
   dialog = std::make_unique<TOverskrif>(*output);
 }
 
 int OverskrifTest::Show(std::function<void(TOverskrif*)> answer) {
-  AnswerNextModal<TOverskrif>([answer](TOverskrif* d) {
+  WhenModal("Overskrif", [answer](QWidget* w) {
+    auto* d = static_cast<TOverskrif*>(w);
     QVERIFY(QTest::qWaitForWindowActive(d));
     answer(d);
   });

@@ -3,49 +3,19 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ModalAnswer.h"
+#include "GuiTestSupport.h"
+#include "PdfText.h"
 #include "output/Overskr.h"
 #include "output/QtReportPrinter.h"
 #include "output/ReportOutput.h"
 
 namespace {
-
-// The text of each page, one entry per text line, right blanks dropped. pdftotext assumes the
-// fixed pitch of Courier New at 12 points (7.2 points a character), so columns are kept.
-QList<QStringList> PdfPages(const QString& path) {
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {"-fixed", "7.2", path, "-"});
-  if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return {};
-  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
-  pages.removeLast();  // after the last form feed
-  QList<QStringList> result;
-  for (const QString& page : pages) {
-    QStringList lines = page.split('\n');
-    for (QString& line : lines) line.remove(QRegularExpression(" +$"));
-    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    result << lines;
-  }
-  return result;
-}
-
-// The report lines as they stand on paper: the left margin before each, right blanks dropped.
-QStringList OnPaper(const LineList& lines, int margin) {
-  QStringList result;
-  for (const std::string& line : lines) {
-    QString text = QString::fromStdString(line);
-    text.remove(QRegularExpression(" +$"));
-    result << (text.isEmpty() ? text : QString(margin, ' ') + text);
-  }
-  return result;
-}
 
 void ChoosePages(QPrintDialog* dialog, int from, int to) {
   dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
@@ -59,7 +29,9 @@ class PrintPdfTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { PrepareWindowTests(); }
   void init();
+  void cleanup() { QVERIFY(!ModalMissed()); }
   void printsHeadingBlankLineAndReport();
   void printsTheChosenPages();
   void cancelStartsNoJob();
@@ -75,6 +47,7 @@ class PrintPdfTest : public QObject {
 };
 
 void PrintPdfTest::init() {
+  ModalMissed() = false;
   pdf = dir.filePath(QString("print-%1.pdf").arg(QTest::currentTestFunction()));
   state = AppState();
   output = std::make_unique<ReportOutput>(state, nullptr);
@@ -84,12 +57,13 @@ void PrintPdfTest::init() {
 }
 
 PrintOutcome PrintPdfTest::Print(std::function<void(QPrintDialog*)> answer) {
-  AnswerNextModal<QPrintDialog>(answer);
+  WhenModal("PrintDialog1", [answer](QWidget* w) { answer(static_cast<QPrintDialog*>(w)); });
   return output->PrintReport();
 }
 
 void PrintPdfTest::printsHeadingBlankLineAndReport() {
-  AnswerNextModal<TOverskrif>([](TOverskrif* d) {
+  WhenModal("Overskrif", [](QWidget* w) {
+    auto* d = static_cast<TOverskrif*>(w);
     d->Edit1->setText("Klasse 3b, Ærø");
     d->BitBtn1->click();
   });
@@ -145,13 +119,9 @@ void PrintPdfTest::failedJobShowsAMessage() {
   output->Printer().setOutputFileName(dir.filePath("missing/folder/print.pdf"));
   state.ResultLines = {" a"};
   QString caption, text;
-  AnswerNextModal<QPrintDialog>([&](QPrintDialog* d) {
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-      caption = box->windowTitle();
-      text = box->text();
-      box->accept();
-    });
-    d->accept();
+  WhenModal("PrintDialog1", [&](QWidget* d) {
+    AnswerMessage(&caption, &text);
+    static_cast<QPrintDialog*>(d)->accept();
   });
   QCOMPARE(output->PrintReport(), PrintOutcome::Failed);
   QCOMPARE(caption, QString("Ups "));
