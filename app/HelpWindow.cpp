@@ -2,6 +2,7 @@
 #include "app/HelpWindow.h"
 
 #include <QFontMetrics>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -23,7 +24,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   layout->addWidget(browser);
 
   const QFontMetrics metrics(font());
-  resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 36);
+  resize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 40);
 }
 
 void HelpWindow::ShowFirstPage(QWidget* asker) {
@@ -32,6 +33,13 @@ void HelpWindow::ShowFirstPage(QWidget* asker) {
   browser->setSource(QUrl(QString::fromLatin1(HelpDocument)));
   browser->verticalScrollBar()->setValue(0);
   browser->horizontalScrollBar()->setValue(0);
+  if (!isVisible() && owner) {
+    const QSize room = owner->screen()->availableGeometry().size() * 0.9;
+    resize(size().boundedTo(room));
+    QRect frame = geometry();
+    frame.moveCenter(owner->geometry().center());
+    move(frame.topLeft());
+  }
   show();
   raise();
   activateWindow();

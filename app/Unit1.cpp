@@ -17,7 +17,6 @@
 #include "app/Icons.h"
 #include "app/Program.h"
 #include "app/Splash.h"
-#include "dialogs/Unit3.h"
 #include "output/ReportOutput.h"
 #include "report/Unit2.h"
 

@@ -36,7 +36,7 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 // Wide enough for characters digits of the field's font, plus its frame.
 void SetWidthInCharacters(QLineEdit* edit, int characters) {
   const QFontMetrics metrics(edit->font());
-  edit->setMinimumWidth(metrics.horizontalAdvance(QString(characters, QChar('0'))) + 16);
+  edit->setFixedWidth(metrics.horizontalAdvance(QString(characters, QChar('0'))) + 16);
 }
 
 }  // namespace

@@ -221,10 +221,7 @@ void TForm2::SpeedButton6Click() {}
 
 void TForm2::SpeedButton7Click() {
   const double p = program.state.Probability;
-  if (!(p > 0) || p >= 1) {
-    ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
-    return;
-  }
+  if (!(p > 0) || p >= 1) ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
 }
 
 void TForm2::SpeedButton8Click() {}

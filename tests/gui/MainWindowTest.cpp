@@ -2,6 +2,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -189,6 +190,12 @@ class MainWindowTest : public QObject {
     Action(*program, "Vejledning1")->trigger();
     QVERIFY(help->isVisible());
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
+
+    help->close();  // F1 in the report reaches the main window as well
+    WhenModal("Form3", [](QWidget* dialog) { dialog->close(); });
+    Action(*program, "nhndelse1")->trigger();
+    QTest::keyClick(program->form2->Memo1, Qt::Key_F1);
+    QVERIFY(help->isVisible());
   }
 
   void aboutBoxShowsNameVersionAndClosesWithOk() {

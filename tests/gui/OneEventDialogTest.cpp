@@ -251,6 +251,7 @@ class OneEventDialogTest : public QObject {
       d->BitBtn2->click();
     });
     QVERIFY(help);
+    QVERIFY(help->isVisible());  // the help outlives the dialog it was opened from
   }
 };
 

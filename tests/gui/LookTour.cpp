@@ -1,0 +1,122 @@
+// Drives the program through its windows on a real X display and saves screenshots, so the
+// layout can be looked at: xvfb-run -s "-screen 0 1280x800x24" ./LookTour <folder>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/FilteredLineEdit.h"
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "report/Unit2.h"
+
+namespace {
+
+QString folder;
+
+void Grab(const char* name) { QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name); }
+
+QWidget* Modal() { return QApplication::activeModalWidget(); }
+TForm3* Dialog() { return qobject_cast<TForm3*>(Modal()); }
+bool ModalNamed(const char* name) { return Modal() && Modal()->isVisible() && Modal()->objectName() == name; }
+bool NoModal() { return Modal() == nullptr; }
+
+void Type(QLineEdit* field, const char* text) {
+  field->clear();
+  QTest::keyClicks(field, text);
+}
+
+// One step of the tour: it runs once ready holds and the screen has settled since the last step.
+struct Step {
+  std::function<bool()> ready;
+  std::function<void()> act;
+};
+
+// Runs the steps in order. Each action starts from a zero timer of its own, so an action that
+// opens a modal window does not stop the tour.
+void RunTour(std::vector<Step> steps) {
+  auto* poll = new QTimer;
+  auto next = std::make_shared<size_t>(0);
+  auto settled = std::make_shared<QElapsedTimer>();
+  settled->start();
+  QObject::connect(poll, &QTimer::timeout, [=] {
+    if (*next == steps.size()) {
+      poll->stop();
+      QApplication::quit();
+      return;
+    }
+    const Step& step = steps[*next];
+    if (settled->elapsed() < 400 || !step.ready()) return;
+    ++*next;
+    settled->restart();
+    QTimer::singleShot(0, step.act);
+  });
+  poll->start(50);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+  Program program;
+  program.Start();
+  TForm1* form1 = program.form1;
+  TForm2* form2 = program.form2;
+  auto command = [form1](const char* name) { return [=] { form1->findChild<QAction*>(name)->trigger(); }; };
+  auto always = [] { return true; };
+  auto dialogOpen = [] { return ModalNamed("Form3"); };
+
+  RunTour({
+      {always, [] { Grab("1-splash.png"); }},
+      {[form1] { return form1->findChild<QAction*>("nhndelse1")->isEnabled(); }, command("nhndelse1")},
+      {dialogOpen,
+       [] {
+         Type(Dialog()->Edit2, "2");
+         Type(Dialog()->Edit3, "7");
+         Type(Dialog()->Edit6, "6");
+       }},
+      {always, [] { Grab("2-dialog.png"); }},
+      {always, [] { Dialog()->BitBtn1->click(); }},
+      {NoModal, [] { Grab("3-report.png"); }},
+      {always, [form2] { form2->SpeedButton4->click(); }},
+      {dialogOpen,
+       [] {
+         TForm3* d = Dialog();
+         Type(d->Edit2, "6");
+         Type(d->Edit1, "aabbcc/6-1");
+         Type(d->Edit3, "20..30");
+         Type(d->Edit4, "3,4");
+         Type(d->Edit5, "5");
+         Type(d->Edit6, "6");
+         Type(d->Edit7, "1");
+         d->BitBtn1->click();
+       }},
+      {NoModal, [] { Grab("4-report-six-dice.png"); }},
+      {always, [form2] { form2->SpeedButton4->click(); }},
+      {dialogOpen,
+       [] {
+         Type(Dialog()->Edit1, "abcdefg");
+         Dialog()->BitBtn1->click();
+       }},
+      {[] { return ModalNamed("MessageBox"); }, [] { Grab("5-pattern-error.png"); }},
+      {always, [] { qobject_cast<QMessageBox*>(Modal())->button(QMessageBox::Ok)->click(); }},
+      {dialogOpen, [] { Grab("6-dialog-again.png"); }},
+      {always, [] { Dialog()->BitBtn2->click(); }},
+      {NoModal, command("Omprogrammet1")},
+      {[] { return ModalNamed("AboutBox"); }, [] { Grab("7-about.png"); }},
+      {always, [] { Modal()->close(); }},
+      {NoModal, command("Vejledning1")},
+      {always, [] { Grab("8-help.png"); }},
+  });
+  return QApplication::exec();
+}
