@@ -48,6 +48,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
       QLineEdit::keyPressEvent(event);  // ignored there, so a dialog's default button still sees it
       return;
     case Qt::Key_Backspace:
+      emit KeyTyped();
       QLineEdit::keyPressEvent(event);
       emit KeyAccepted();
       return;
@@ -58,6 +59,7 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);  // cursor movement, selection and the editing shortcuts
     return;
   }
+  emit KeyTyped();
   if (!Accepts(event->text().at(0))) return;  // discarded before it reaches the field
   QLineEdit::keyPressEvent(event);
   emit KeyAccepted();

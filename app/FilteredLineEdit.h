@@ -15,6 +15,8 @@ class FilteredLineEdit : public QLineEdit {
   bool Accepts(QChar c) const { return accepted.contains(c); }
 
  signals:
+  // A character key or backspace was pressed, before the field decides whether it admits it.
+  void KeyTyped();
   // Backspace or an admitted character has gone to the field (even when the field was full).
   void KeyAccepted();
   void EnterPressed();

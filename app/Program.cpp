@@ -5,6 +5,7 @@
 #include "app/HelpWindow.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
+#include "dialogs/Unit5.h"
 #include "output/Overskr.h"
 #include "report/Unit2.h"
 
@@ -23,6 +24,7 @@ void Program::CreateWindows() {
   aboutBox = new TAboutBox(form1);
   overskrif = new TOverskrif(form1->Output(), form1);
   form3 = new TForm3(*this);
+  form5 = new TForm5(*this);
 }
 
 void Program::Start() { form1->show(); }

@@ -11,6 +11,7 @@ class TAboutBox;
 class TForm1;
 class TForm2;
 class TForm3;
+class TForm5;
 class TOverskrif;
 
 class Program {
@@ -34,6 +35,7 @@ class Program {
   TAboutBox* aboutBox = nullptr;
   TOverskrif* overskrif = nullptr;
   TForm3* form3 = nullptr;
+  TForm5* form5 = nullptr;
 
  private:
   void CreateWindows();

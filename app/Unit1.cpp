@@ -174,8 +174,20 @@ void TForm1::nhndelse1Click() {
   result->SetEventToolsEnabled(!s.CancelFlag);
 }
 
-// The two-event flow comes with the two-event dialog; until then the command opens nothing.
-void TForm1::ohndelser1Click() {}
+// Unless the dialog was cancelled, every combined probability can be asked for afterwards, even a
+// conditional one whose condition never occurs.
+void TForm1::ohndelser1Click() {
+  AppState& s = program.state;
+  TForm2* result = program.form2;
+  result->show();
+  s.EventMode = 2;
+  result->Panel3->show();
+  s.DiceCount = 0;
+  s.DistributionKind = 0;
+  result->RunEventLoop();
+  result->SetEventToolsEnabled(!s.CancelFlag);
+  result->SetCombinedButtonsEnabled(!s.CancelFlag);
+}
 
 void TForm1::Vejledning1Click() { program.ShowHelp(this); }
 

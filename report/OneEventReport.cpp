@@ -1,35 +1,9 @@
 // The one-event report.
 #include "report/OneEventReport.h"
 
-#include <array>
-
 #include "engine/Erkl.h"
 
 namespace {
-
-struct CriterionRow {
-  std::string_view label;
-  std::string EventSpec::*text;
-  Criterion counter;
-};
-
-// The criteria in the order the report lists them.
-constexpr std::array<CriterionRow, CriterionCount> ReportRows{{
-    {" Øjental: ", &EventSpec::PatternText, CritPattern},
-    {" Øjentalsum: ", &EventSpec::SumText, CritSum},
-    {" Variation: ", &EventSpec::VariationText, CritVariation},
-    {" Bredde: ", &EventSpec::WidthText, CritWidth},
-    {" Max: ", &EventSpec::MaxText, CritMax},
-    {" Min: ", &EventSpec::MinText, CritMin},
-}};
-
-void ParseLists(EventSpec& event) {
-  ParseValueList(event.SumText, event.SumList);
-  ParseValueList(event.VariationText, event.VariationList);
-  ParseValueList(event.WidthText, event.WidthList);
-  ParseValueList(event.MaxText, event.MaxList);
-  ParseValueList(event.MinText, event.MinList);
-}
 
 std::string Concat(std::string_view a, std::string_view b) {
   std::string text(a);
@@ -38,6 +12,14 @@ std::string Concat(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+void ParseEventLists(EventSpec& event) {
+  ParseValueList(event.SumText, event.SumList);
+  ParseValueList(event.VariationText, event.VariationList);
+  ParseValueList(event.WidthText, event.WidthList);
+  ParseValueList(event.MaxText, event.MaxList);
+  ParseValueList(event.MinText, event.MinList);
+}
 
 std::string ProbabilityLine(std::string_view label, int32_t count, int32_t outcomes) {
   if (count == 0) return Concat(label, " 0");
@@ -55,7 +37,7 @@ LineList OneEventReportLines(AppState& s) {
   s.OutcomeCount = 1;
   s.QuietMode = false;
   int criteria = 0;
-  ParseLists(s.WorkingEvent);
+  ParseEventLists(s.WorkingEvent);
   for (int die = 1; die <= s.DiceCount; ++die) s.OutcomeCount *= 6;
   ParsePattern(s);
 
@@ -65,7 +47,7 @@ LineList OneEventReportLines(AppState& s) {
   lines.push_back(" ");
 
   EnumerateOneEvent(s);
-  for (const CriterionRow& row : ReportRows) {
+  for (const ReportCriterion& row : ReportCriteria) {
     const std::string& text = s.WorkingEvent.*row.text;
     if (!IsGiven(text)) continue;
     lines.push_back(Concat(row.label, text));

@@ -1,11 +1,32 @@
 // The one-event report: the probability line and the report's lines built from AppState.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/AppState.h"
+
+// One criterion as the reports list it: the label of its first line, its text, its counter.
+struct ReportCriterion {
+  std::string_view label;
+  std::string EventSpec::*text;
+  Criterion counter;
+};
+
+// The criteria in the order the reports list them.
+inline constexpr std::array<ReportCriterion, CriterionCount> ReportCriteria{{
+    {" Øjental: ", &EventSpec::PatternText, CritPattern},
+    {" Øjentalsum: ", &EventSpec::SumText, CritSum},
+    {" Variation: ", &EventSpec::VariationText, CritVariation},
+    {" Bredde: ", &EventSpec::WidthText, CritWidth},
+    {" Max: ", &EventSpec::MaxText, CritMax},
+    {" Min: ", &EventSpec::MinText, CritMin},
+}};
+
+// Parses the five value lists of event, given or not, in the order sum, variation, width, max, min.
+void ParseEventLists(EventSpec& event);
 
 // The label of the one-event report's probability lines.
 inline constexpr std::string_view OneEventProbabilityLabel = "      Sandsynlighed:";

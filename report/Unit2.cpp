@@ -15,8 +15,10 @@
 #include "app/ReportMemo.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
+#include "dialogs/Unit5.h"
 #include "output/ReportOutput.h"
 #include "report/OneEventReport.h"
+#include "report/TwoEventReport.h"
 
 namespace {
 
@@ -142,6 +144,11 @@ QFrame* TForm2::BuildPanel3() {
   for (QToolButton* button : {SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13}) {
     buttons->addWidget(button);
   }
+  connect(SpeedButton9, &QToolButton::clicked, this, &TForm2::SpeedButton9Click);
+  connect(SpeedButton10, &QToolButton::clicked, this, &TForm2::SpeedButton10Click);
+  connect(SpeedButton11, &QToolButton::clicked, this, &TForm2::SpeedButton11Click);
+  connect(SpeedButton12, &QToolButton::clicked, this, &TForm2::SpeedButton12Click);
+  connect(SpeedButton13, &QToolButton::clicked, this, &TForm2::SpeedButton13Click);
 
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -176,15 +183,29 @@ void TForm2::RunEventLoop() {
 }
 
 void TForm2::ShowEventDialog() {
-  if (program.state.EventMode == 1) program.form3->exec();
+  if (program.state.EventMode == 1) {
+    program.form3->exec();
+  } else {
+    program.form5->exec();
+  }
 }
 
 void TForm2::MakeReport() {
-  if (program.state.EventMode == 1) MakeOneEventReport();
+  if (program.state.EventMode == 1) {
+    MakeOneEventReport();
+  } else {
+    MakeTwoEventReport();
+  }
 }
 
 void TForm2::SetEventToolsEnabled(bool enabled) {
   for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) button->setEnabled(enabled);
+}
+
+void TForm2::SetCombinedButtonsEnabled(bool enabled) {
+  for (QToolButton* button : {SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13}) {
+    button->setEnabled(enabled);
+  }
 }
 
 void TForm2::MakeOneEventReport() {
@@ -192,6 +213,16 @@ void TForm2::MakeOneEventReport() {
   const LineList lines = OneEventReportLines(s);
   if (s.RetryFlag) ShowMessage(this, "Ups ", s.ErrorText);
   ShowLines(Memo1, lines);
+}
+
+void TForm2::MakeTwoEventReport() {
+  AppState& s = program.state;
+  SetCombinedButtonsEnabled(true);
+  const TwoEventReport report = TwoEventReportLines(s);
+  for (const std::string& message : report.messages) ShowMessage(this, "Ups ", message);
+  ShowLines(Memo1, report.lines);
+  SpeedButton12->setEnabled(report.condABEnabled);
+  SpeedButton13->setEnabled(report.condBAEnabled);
 }
 
 void TForm2::SpeedButton1Click() {
@@ -225,3 +256,18 @@ void TForm2::SpeedButton7Click() {
 }
 
 void TForm2::SpeedButton8Click() {}
+
+void TForm2::AppendOnce(QToolButton* button, const std::string& line) {
+  Memo1->appendPlainText(QString::fromStdString(line));
+  button->setEnabled(false);
+}
+
+void TForm2::SpeedButton9Click() { AppendOnce(SpeedButton9, program.state.UnionLine); }
+
+void TForm2::SpeedButton10Click() { AppendOnce(SpeedButton10, program.state.OnlyALine); }
+
+void TForm2::SpeedButton11Click() { AppendOnce(SpeedButton11, program.state.OnlyBLine); }
+
+void TForm2::SpeedButton12Click() { AppendOnce(SpeedButton12, program.state.CondABLine); }
+
+void TForm2::SpeedButton13Click() { AppendOnce(SpeedButton13, program.state.CondBALine); }

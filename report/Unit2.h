@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 class Program;
 class QFrame;
@@ -23,8 +24,11 @@ class TForm2 : public QWidget {
   void RunEventLoop();
   // Throw checker, waiting time and simulation.
   void SetEventToolsEnabled(bool enabled);
+  // The five buttons of Panel3.
+  void SetCombinedButtonsEnabled(bool enabled);
 
   void MakeOneEventReport();
+  void MakeTwoEventReport();
 
   QFrame* Panel1;
   QFrame* Bevel1;
@@ -55,6 +59,11 @@ class TForm2 : public QWidget {
   void SpeedButton6Click();
   void SpeedButton7Click();
   void SpeedButton8Click();
+  void SpeedButton9Click();
+  void SpeedButton10Click();
+  void SpeedButton11Click();
+  void SpeedButton12Click();
+  void SpeedButton13Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -66,6 +75,7 @@ class TForm2 : public QWidget {
   QToolButton* TextButton(const char* name, const char* caption, const char* hint, QWidget* parent);
   void ShowEventDialog();
   void MakeReport();
+  void AppendOnce(QToolButton* button, const std::string& line);
 
   Program& program;
 };

@@ -1,0 +1,183 @@
+// The shared parts of the event dialogs.
+#include "dialogs/EventDialog.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "app/FilteredLineEdit.h"
+#include "app/Icons.h"
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "report/Unit2.h"
+
+namespace {
+
+const QString DiceDigits = QStringLiteral("23456");
+const QString PatternCharacters = QStringLiteral("-/0123456abcdefghijklmnopqrstuvwxyz");
+const QString ListCharacters = QStringLiteral(",.0123456789");
+const QString PipDigits = QStringLiteral("123456");
+constexpr int ListLength = 15;
+
+// The dice count typed in the field: its digit, or 0 for an empty field.
+int ReadDiceCount(const QString& text) {
+  if (text.size() != 1 || !text.at(0).isDigit()) return 0;
+  return text.at(0).digitValue();
+}
+
+// Wide enough for characters digits of the field's font, plus its frame.
+void SetWidthInCharacters(QLineEdit* edit, int characters) {
+  const QFontMetrics metrics(edit->font());
+  edit->setFixedWidth(metrics.horizontalAdvance(QString(characters, QChar('0'))) + 16);
+}
+
+FilteredLineEdit* MakeField(QWidget* parent, const char* name, const QString& accepted, int maxLength,
+                            int widthInCharacters) {
+  auto* edit = new FilteredLineEdit(accepted, maxLength, parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  SetWidthInCharacters(edit, widthInCharacters);
+  return edit;
+}
+
+}  // namespace
+
+QList<FilteredLineEdit*> EventFields::All() const { return {pattern, sum, variation, width, max, min}; }
+
+int EventFields::GivenCount() const {
+  int given = 0;
+  for (const FilteredLineEdit* field : All()) given += IsGiven(field->text().toStdString()) ? 1 : 0;
+  return given;
+}
+
+void EventFields::StoreInto(EventSpec& event) const {
+  event.PatternText = pattern->text().toStdString();
+  event.SumText = sum->text().toStdString();
+  event.VariationText = variation->text().toStdString();
+  event.WidthText = width->text().toStdString();
+  event.MaxText = max->text().toStdString();
+  event.MinText = min->text().toStdString();
+}
+
+void EventFields::Clear() const {
+  for (FilteredLineEdit* field : All()) field->clear();
+}
+
+EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, int minLength) {
+  EventFields f;
+  f.pattern = MakeField(parent, names[0], PatternCharacters, 0, 30);
+  f.sum = MakeField(parent, names[1], ListCharacters, ListLength, ListLength + 1);
+  f.variation = MakeField(parent, names[2], ListCharacters, ListLength, ListLength + 1);
+  f.width = MakeField(parent, names[3], ListCharacters, ListLength, ListLength + 1);
+  f.max = MakeField(parent, names[4], PipDigits, 1, 2);
+  f.min = MakeField(parent, names[5], PipDigits, minLength, minLength == 1 ? 2 : 4);
+  return f;
+}
+
+void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields) {
+  QWidget* parent = grid->parentWidget();
+  auto addRow = [&](const QString& label, QWidget* field, int columnSpan) {
+    grid->addWidget(new QLabel(label, parent), row, 0);
+    grid->addWidget(field, row, 1, 1, columnSpan, Qt::AlignLeft);
+    ++row;
+  };
+  addRow(QStringLiteral("Øjental:"), fields.pattern, 3);
+  addRow(QStringLiteral("Øjentalsum:"), fields.sum, 3);
+  addRow(QStringLiteral("Variation:"), fields.variation, 3);
+  addRow(QStringLiteral("Bredde:"), fields.width, 3);
+  addRow(QStringLiteral("Øjental. Max:"), fields.max, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Min:"), parent), row - 1, 2, Qt::AlignRight);
+  grid->addWidget(fields.min, row - 1, 3, Qt::AlignLeft);
+  grid->setColumnStretch(3, 1);
+}
+
+QToolButton* MakeClearButton(const char* name, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setIcon(EraserIcon());
+  button->setIconSize(QSize(24, 24));
+  button->setToolTip(QStringLiteral("Rens felterne"));
+  button->setAutoRaise(true);
+  return button;
+}
+
+EventDialog::EventDialog(Program& program, const char* name, const QString& title)
+    : QDialog(program.form1,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      program(program) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(title);
+
+  Edit2 = MakeField(this, "Edit2", DiceDigits, 1, 2);
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(QStringLiteral("Fortryd"), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setAutoDefault(false);
+
+  connect(Edit2, &QLineEdit::textChanged, this, &EventDialog::Edit2Change);
+  connect(Edit2, &FilteredLineEdit::KeyReleased, this, &EventDialog::Edit2KeyUp);
+  connect(BitBtn2, &QPushButton::clicked, this, &EventDialog::BitBtn2Click);
+}
+
+QBoxLayout* EventDialog::ButtonRow() {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BitBtn2);
+  return buttons;
+}
+
+void EventDialog::ConnectHelp(const QList<FilteredLineEdit*>& fields) {
+  QList<FilteredLineEdit*> all = fields;
+  all.append(Edit2);
+  for (FilteredLineEdit* field : all) {
+    connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+  }
+}
+
+bool EventDialog::DiceCountValid() const {
+  return program.state.DiceCount >= 1 && program.state.DiceCount <= MaxDice;
+}
+
+void EventDialog::FocusDiceCount() {
+  Edit2->selectAll();
+  Edit2->setFocus();
+}
+
+bool EventDialog::TakeDiceCount() {
+  program.state.DiceCount = ReadDiceCount(Edit2->text());
+  if (DiceCountValid()) return true;
+  FocusDiceCount();
+  return false;
+}
+
+void EventDialog::SetCriteriaEnabled(bool enabled) {
+  for (FilteredLineEdit* field : AllCriterionFields()) field->setEnabled(enabled);
+}
+
+void EventDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void EventDialog::Edit2Change() {
+  program.state.DiceCount = ReadDiceCount(Edit2->text());
+  if (!DiceCountValid()) FocusDiceCount();
+}
+
+void EventDialog::Edit2KeyUp() { SetCriteriaEnabled(DiceCountValid()); }
+
+void EventDialog::BitBtn2Click() {
+  program.state.CancelFlag = true;
+  program.state.RetryFlag = false;
+  program.form2->Memo1->clear();
+  QDialog::reject();
+}
+
+void EventDialog::reject() { BitBtn2Click(); }

@@ -1,0 +1,85 @@
+// What the one-event and two-event dialogs share: the dice-count field, OK and "Fortryd", and the
+// six criterion fields of one event with their labels.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <array>
+
+#include "engine/AppState.h"
+
+class FilteredLineEdit;
+class Program;
+class QBoxLayout;
+class QGridLayout;
+class QPushButton;
+class QToolButton;
+
+// The six criterion fields of one event.
+struct EventFields {
+  FilteredLineEdit* pattern = nullptr;
+  FilteredLineEdit* sum = nullptr;
+  FilteredLineEdit* variation = nullptr;
+  FilteredLineEdit* width = nullptr;
+  FilteredLineEdit* max = nullptr;
+  FilteredLineEdit* min = nullptr;
+
+  // In the order of the dialogs: pattern, sum, variation, width, max, min.
+  QList<FilteredLineEdit*> All() const;
+  int GivenCount() const;
+  void StoreInto(EventSpec& event) const;
+  void Clear() const;
+};
+
+// Object names of the six fields, in the order of EventFields::All.
+using EventFieldNames = std::array<const char*, 6>;
+
+// Makes the six filtered fields. minLength is the length limit of the lowest-pip field (0: none).
+EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, int minLength);
+
+// Adds the labelled rows of the fields to grid from row on; Max and Min share the last row.
+void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields);
+
+// The "Rens felterne" button.
+QToolButton* MakeClearButton(const char* name, QWidget* parent);
+
+// A modal event dialog: its dice-count field Edit2, OK (BitBtn1) and "Fortryd" (BitBtn2).
+class EventDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  FilteredLineEdit* Edit2;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+
+ public slots:
+  // Escape and the close box cancel like "Fortryd".
+  void reject() override;
+
+ protected:
+  EventDialog(Program& program, const char* name, const QString& title);
+
+  // Runs at every showing of the dialog.
+  virtual void FormActivate() = 0;
+  // Every criterion field, enabled only while the dice count is valid.
+  virtual QList<FilteredLineEdit*> AllCriterionFields() const = 0;
+
+  void showEvent(QShowEvent* event) override;
+
+  bool DiceCountValid() const;
+  // Stores the dice count typed; when it is not valid, focuses and selects the field and returns false.
+  bool TakeDiceCount();
+  void SetCriteriaEnabled(bool enabled);
+  // F1 in any of fields (and in Edit2) opens the help.
+  void ConnectHelp(const QList<FilteredLineEdit*>& fields);
+  // A stretch, then OK and "Fortryd".
+  QBoxLayout* ButtonRow();
+
+  Program& program;
+
+ private:
+  void Edit2Change();
+  void Edit2KeyUp();
+  void BitBtn2Click();
+  void FocusDiceCount();
+};
