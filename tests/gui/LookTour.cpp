@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
+#include "dialogs/Unit5.h"
 #include "report/Unit2.h"
 
 namespace {
@@ -27,6 +29,7 @@ void Grab(const char* name) { QGuiApplication::primaryScreen()->grabWindow(0).sa
 
 QWidget* Modal() { return QApplication::activeModalWidget(); }
 TForm3* Dialog() { return qobject_cast<TForm3*>(Modal()); }
+TForm5* TwoDialog() { return qobject_cast<TForm5*>(Modal()); }
 bool ModalNamed(const char* name) { return Modal() && Modal()->isVisible() && Modal()->objectName() == name; }
 bool NoModal() { return Modal() == nullptr; }
 
@@ -75,6 +78,7 @@ int main(int argc, char* argv[]) {
   auto command = [form1](const char* name) { return [=] { form1->findChild<QAction*>(name)->trigger(); }; };
   auto always = [] { return true; };
   auto dialogOpen = [] { return ModalNamed("Form3"); };
+  auto twoDialogOpen = [] { return ModalNamed("Form5"); };
 
   RunTour({
       {always, [] { Grab("1-splash.png"); }},
@@ -117,6 +121,59 @@ int main(int argc, char* argv[]) {
       {always, [] { Modal()->close(); }},
       {NoModal, command("Vejledning1")},
       {always, [] { Grab("8-help.png"); }},
+      {always,
+       [] {
+         for (QWidget* w : QApplication::topLevelWidgets()) {
+           if (w->objectName() == "HelpWindow") w->close();
+         }
+       }},
+      {always, command("ohndelser1")},
+      {twoDialogOpen,
+       [] {
+         TForm5* d = TwoDialog();
+         Type(d->Edit2, "2");
+         Type(d->Edit3, "7");
+         Type(d->Edit13, "6");
+       }},
+      {always, [] { Grab("9-two-dialog.png"); }},
+      {always, [] { TwoDialog()->BitBtn1->click(); }},
+      {NoModal,
+       [form2] {
+         for (QToolButton* b : {form2->SpeedButton9, form2->SpeedButton10, form2->SpeedButton11,
+                                form2->SpeedButton12, form2->SpeedButton13}) {
+           b->click();
+         }
+       }},
+      {always, [] { Grab("10-two-report.png"); }},
+      {always, [form2] { form2->SpeedButton4->click(); }},
+      {twoDialogOpen,
+       [] {
+         TForm5* d = TwoDialog();
+         Type(d->Edit2, "6");
+         Type(d->Edit1, "aabb0/ab-66");
+         Type(d->Edit3, "15..25,30,31,32");
+         Type(d->Edit4, "2,3");
+         Type(d->Edit5, "3..5");
+         Type(d->Edit6, "6");
+         Type(d->Edit7, "1");
+         Type(d->Edit8, "6");
+         Type(d->Edit10, "20..36");
+         Type(d->Edit11, "1..4");
+         Type(d->Edit12, "1..5");
+         Type(d->Edit13, "6");
+         Type(d->Edit14, "2");
+       }},
+      {always, [] { Grab("11-two-dialog-full.png"); }},
+      {always, [] { TwoDialog()->BitBtn1->click(); }},
+      {NoModal,
+       [form2] {
+         for (QToolButton* b : {form2->SpeedButton9, form2->SpeedButton10, form2->SpeedButton11,
+                                form2->SpeedButton12, form2->SpeedButton13}) {
+           b->click();
+         }
+       }},
+      {always, [form2] { form2->Memo1->moveCursor(QTextCursor::End); }},
+      {always, [] { Grab("12-two-report-six-dice.png"); }},
   });
   return QApplication::exec();
 }
