@@ -219,8 +219,8 @@ void TForm2::MakeTwoEventReport() {
   AppState& s = program.state;
   SetCombinedButtonsEnabled(true);
   const TwoEventReport report = TwoEventReportLines(s);
-  for (const std::string& message : report.messages) ShowMessage(this, "Ups ", message);
   ShowLines(Memo1, report.lines);
+  for (const std::string& message : report.messages) ShowMessage(this, "Ups ", message);
   SpeedButton12->setEnabled(report.condABEnabled);
   SpeedButton13->setEnabled(report.condBAEnabled);
 }
