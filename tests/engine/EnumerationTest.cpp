@@ -15,19 +15,19 @@ struct Event {
 };
 
 EventSpec MakeEvent(const Event& e) {
-  EventSpec spec;
-  spec.PatternText = e.pattern;
-  spec.SumText = e.sum;
-  spec.VariationText = e.variation;
-  spec.WidthText = e.width;
-  spec.MaxText = e.max;
-  spec.MinText = e.min;
-  ParseValueList(spec.SumText, spec.SumList);
-  ParseValueList(spec.VariationText, spec.VariationList);
-  ParseValueList(spec.WidthText, spec.WidthList);
-  ParseValueList(spec.MaxText, spec.MaxList);
-  ParseValueList(spec.MinText, spec.MinList);
-  return spec;
+  EventSpec event;
+  event.PatternText = e.pattern;
+  event.SumText = e.sum;
+  event.VariationText = e.variation;
+  event.WidthText = e.width;
+  event.MaxText = e.max;
+  event.MinText = e.min;
+  ParseValueList(event.SumText, event.SumList);
+  ParseValueList(event.VariationText, event.VariationList);
+  ParseValueList(event.WidthText, event.WidthList);
+  ParseValueList(event.MaxText, event.MaxList);
+  ParseValueList(event.MinText, event.MinList);
+  return event;
 }
 
 // A state with one event loaded, as the one-event report leaves it before enumerating.
