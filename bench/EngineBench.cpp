@@ -8,11 +8,7 @@ namespace {
 void Fill(EventSpec& e, const char* pattern, const char* sum) {
   e.PatternText = pattern;
   e.SumText = sum;
-  ParseValueList(e.SumText, e.SumList);
-  ParseValueList(e.VariationText, e.VariationList);
-  ParseValueList(e.WidthText, e.WidthList);
-  ParseValueList(e.MaxText, e.MaxList);
-  ParseValueList(e.MinText, e.MinList);
+  ParseEventLists(e);
 }
 
 // The three passes of the two-event report with six dice and patterns in both events.

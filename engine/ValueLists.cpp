@@ -85,3 +85,11 @@ void ParseValueList(std::string_view text, ValueList& list) {
   // criterion silently loses part of what the user stated.
   list.Valid = list.Count >= 1 && lastReadOk && !overflow;
 }
+
+void ParseEventLists(EventSpec& event) {
+  ParseValueList(event.SumText, event.SumList);
+  ParseValueList(event.VariationText, event.VariationList);
+  ParseValueList(event.WidthText, event.WidthList);
+  ParseValueList(event.MaxText, event.MaxList);
+  ParseValueList(event.MinText, event.MinList);
+}

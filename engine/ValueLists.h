@@ -8,3 +8,6 @@
 // Overwrites every field of list from text. Never fails as a call: an unreadable text gives a
 // list with Valid false.
 void ParseValueList(std::string_view text, ValueList& list);
+
+// Parses the five value lists of event, given or not, in the order sum, variation, width, max, min.
+void ParseEventLists(EventSpec& event);

@@ -13,14 +13,6 @@ std::string Concat(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void ParseEventLists(EventSpec& event) {
-  ParseValueList(event.SumText, event.SumList);
-  ParseValueList(event.VariationText, event.VariationList);
-  ParseValueList(event.WidthText, event.WidthList);
-  ParseValueList(event.MaxText, event.MaxList);
-  ParseValueList(event.MinText, event.MinList);
-}
-
 std::string ProbabilityLine(std::string_view label, int32_t count, int32_t outcomes) {
   if (count == 0) return Concat(label, " 0");
   if (count == outcomes) return Concat(label, " 1");

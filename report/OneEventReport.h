@@ -25,8 +25,6 @@ inline constexpr std::array<ReportCriterion, CriterionCount> ReportCriteria{{
     {" Min: ", &EventSpec::MinText, CritMin},
 }};
 
-// Parses the five value lists of event, given or not, in the order sum, variation, width, max, min.
-void ParseEventLists(EventSpec& event);
 
 // The label of the one-event report's probability lines.
 inline constexpr std::string_view OneEventProbabilityLabel = "      Sandsynlighed:";

@@ -22,11 +22,7 @@ EventSpec MakeEvent(const Event& e) {
   event.WidthText = e.width;
   event.MaxText = e.max;
   event.MinText = e.min;
-  ParseValueList(event.SumText, event.SumList);
-  ParseValueList(event.VariationText, event.VariationList);
-  ParseValueList(event.WidthText, event.WidthList);
-  ParseValueList(event.MaxText, event.MaxList);
-  ParseValueList(event.MinText, event.MinList);
+  ParseEventLists(event);
   return event;
 }
 
