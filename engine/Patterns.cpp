@@ -34,28 +34,33 @@ void AddDigitRun(PatternGroup& g, int value, int length) {
   g.DigitMult[g.DigitEntryCount] = length;
 }
 
-void AddLetterRun(PatternGroup& g, char letter, int length) {
+// Adds a run of one letter to the group. A seventh distinct letter takes no slot and stops the
+// run (returns false): the parse then ends on the entry count, whatever letters follow.
+bool AddLetterRun(PatternGroup& g, char letter, int length) {
   const size_t known = g.Letters.find(letter);
   if (known != std::string::npos) {
+    // Letters holds at most six letters while a run goes on, so a known letter has a slot.
     g.LetterMult[known + 1] += length;
-    return;
+    return true;
   }
   g.Letters += letter;
   ++g.LetterEntryCount;
-  // A seventh letter has no slot; the entry count alone makes the parse fail after this step.
-  if (g.LetterEntryCount <= MaxGroupEntries) g.LetterMult[g.LetterEntryCount] = length;
+  if (g.LetterEntryCount > MaxGroupEntries) return false;
+  g.LetterMult[g.LetterEntryCount] = length;
+  return true;
 }
 
 // Reads the run of characters accepted by `in` from pos and hands each run of one repeated
-// character to `add`; returns the position after the run.
+// character to `add`, until the run ends or `add` refuses; returns the position after what was read.
 template <typename InRun, typename Add>
 size_t ReadRun(const std::string& text, size_t pos, InRun in, Add add) {
   while (pos < text.size() && in(text[pos])) {
     const char c = text[pos];
     size_t end = pos;
     while (end < text.size() && text[end] == c) ++end;
-    add(c, static_cast<int>(end - pos));
+    const bool goOn = add(c, static_cast<int>(end - pos));
     pos = end;
+    if (!goOn) break;
   }
   return pos;
 }
@@ -130,11 +135,14 @@ void ParsePattern(AppState& s) {
         ++group.ZeroCount;
         ++pos;
       } else if (IsPip(c)) {
-        pos = ReadRun(text, pos, IsPip, [&](char d, int n) { AddDigitRun(group, d - '0', n); });
+        pos = ReadRun(text, pos, IsPip, [&](char d, int n) {
+          AddDigitRun(group, d - '0', n);
+          return true;
+        });
         group.HasDigits = true;
         atGroupStart = false;
       } else if (IsLetter(c)) {
-        pos = ReadRun(text, pos, IsLetter, [&](char l, int n) { AddLetterRun(group, l, n); });
+        pos = ReadRun(text, pos, IsLetter, [&](char l, int n) { return AddLetterRun(group, l, n); });
         group.HasLetters = true;
         atGroupStart = false;
       } else if (c == '-') {
@@ -165,7 +173,9 @@ void ParsePattern(AppState& s) {
       }
     }
     const PatternGroup& checked = s.PatternGroups[g];
-    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount) {
+    // A seventh letter fails whatever DiceCount holds: the group has no slot for it.
+    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount ||
+        checked.LetterEntryCount > MaxGroupEntries) {
       Fail(s, "Udtrykket kan ikke fortolkes med " + std::to_string(s.DiceCount) + " terninger");
     }
   } while (pos < text.size() && !s.RetryFlag);

@@ -19,7 +19,8 @@ PageLayout ComputePageLayout(int32_t pixelsPerInch, int32_t pageHeight, int32_t 
 }
 
 int32_t ToPagePreset(const PageLayout& layout) {
-  return (layout.LineCount + layout.LinesPerPage - 2) / layout.LinesPerPage;
+  // An empty list with one line a page would give -1, a page no dialog can show; 0 is the lowest.
+  return MaxOf((layout.LineCount + layout.LinesPerPage - 2) / layout.LinesPerPage, 0);
 }
 
 PageRange ChoosePages(const PageLayout& layout, bool pageRangeChosen, int32_t fromPage, int32_t toPage) {

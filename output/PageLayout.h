@@ -20,7 +20,8 @@ struct PageLayout {
 PageLayout ComputePageLayout(int32_t pixelsPerInch, int32_t pageHeight, int32_t lineHeight,
                              int32_t lineCount);
 
-// The to-page the print dialog is preset to: the page count of all lines but the last.
+// The to-page the print dialog is preset to: the page count of all lines but the last, never
+// below 0.
 int32_t ToPagePreset(const PageLayout& layout);
 
 // The pages to print, first to last; nothing is printed when Last < First.

@@ -167,3 +167,36 @@ TEST(Pattern, AParseThatStartsAfterAnErrorEndsAfterItsFirstStep) {
   EXPECT_EQ(s.ErrorText, "earlier");
   EXPECT_EQ(s.GroupCount, 0);
 }
+
+// Runs of letters with a seventh distinct letter, where a letter comes back after it: the parse
+// ends with the entry-count message and no group but the first is touched.
+TEST(Pattern, ASeventhLetterEndsTheParseWithoutWritingPastItsGroup) {
+  struct Case {
+    const char* pattern;
+    int dice;
+  };
+  const Case cases[] = {
+      {"abcdefghiai", 6}, {"abcdefghah", 6},  {"abcdefghah", 2},       {"abcdefghijaj", 6},
+      {"abcdefga", 6},    {"aabbccddeeffggaa", 6}, {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", 6},
+      {"6abcdefgha/1", 6}, {"1/abcdefgabcdefg-2", 6},
+  };
+  for (const Case& c : cases) {
+    AppState s;
+    s.DiceCount = c.dice;
+    s.WorkingEvent.PatternText = c.pattern;
+    ParsePattern(s);
+    EXPECT_TRUE(s.RetryFlag) << c.pattern;
+    EXPECT_EQ(s.GroupCount, 0) << c.pattern;
+    EXPECT_EQ(s.ErrorText, "Udtrykket kan ikke fortolkes med " + std::to_string(c.dice) + " terninger")
+        << c.pattern;
+    int letterGroups = 0;
+    for (int j = 1; j <= MaxPatternGroups; ++j) {
+      const PatternGroup& g = s.PatternGroups[j];
+      EXPECT_LE(g.Letters.size(), 7u) << c.pattern;
+      EXPECT_LE(g.LetterEntryCount, 7) << c.pattern;
+      if (g.LetterEntryCount > 0) ++letterGroups;
+      for (int k = 1; k <= MaxGroupEntries; ++k) EXPECT_LE(g.LetterMult[k], 64) << c.pattern;
+    }
+    EXPECT_EQ(letterGroups, 1) << c.pattern;
+  }
+}

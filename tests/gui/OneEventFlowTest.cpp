@@ -124,6 +124,39 @@ class OneEventFlowTest : public QObject {
     for (QToolButton* tool : EventTools(form2)) QVERIFY(tool->isEnabled());
   }
 
+  // A long run of letters once wrote past its group and crashed on the second OK.
+  void aSeventhLetterIsRefusedAgainAndAgainUntilThePatternIsFixed() {
+    QStringList texts;
+    int reopenings = 0;
+    std::function<void(const QString&)> answerThenReopen = [&](const QString& next) {
+      WhenModal("MessageBox", [&, next](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        texts << box->text();
+        WhenModal("Form3", [&, next](QWidget* d) {
+          auto* dialog = static_cast<TForm3*>(d);
+          ++reopenings;
+          if (next == "again") {
+            QCOMPARE(dialog->Edit1->text(), QString("abcdefghiai"));
+            answerThenReopen("aa");
+            dialog->BitBtn1->click();
+          } else {
+            dialog->Edit1->clear();
+            QTest::keyClicks(dialog->Edit1, next);
+            dialog->BitBtn1->click();
+          }
+        });
+        box->button(QMessageBox::Ok)->click();
+      });
+    };
+    answerThenReopen("again");
+    StateEvent([this] { Menu(); }, {"6", "abcdefghiai", "", "", "", "", ""});
+
+    QCOMPARE(texts, QStringList(2, "Udtrykket kan ikke fortolkes med 6 terninger"));
+    QCOMPARE(reopenings, 2);
+    QVERIFY(!program->state.RetryFlag);
+    QCOMPARE(program->state.EventCount, 46656 - 720);  // "aa": some two dice equal
+  }
+
   void cancellingLeavesAnEmptyReportAndTheToolsDisabled() {
     Cancel([this] { Menu(); });
     QVERIFY(form2->isVisible());

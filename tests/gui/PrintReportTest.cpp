@@ -46,7 +46,7 @@ void PrintReportTest::pageLayout_data() {
   QTest::newRow("worked example, 109 lines") << 600 << 6600 << 100 << 109 << 300 << 5400 << 54 << 3 << 2;
   QTest::newRow("worked example, 110 lines") << 600 << 6600 << 100 << 110 << 300 << 5400 << 54 << 3 << 3;
   QTest::newRow("empty list") << 600 << 6600 << 100 << 0 << 300 << 5400 << 54 << 0 << 0;
-  QTest::newRow("empty list, one line a page") << 600 << 6600 << 5400 << 0 << 300 << 5400 << 1 << 0 << -1;
+  QTest::newRow("empty list, one line a page") << 600 << 6600 << 5400 << 0 << 300 << 5400 << 1 << 0 << 0;
   QTest::newRow("one line") << 600 << 6600 << 100 << 1 << 300 << 5400 << 54 << 1 << 0;
   QTest::newRow("LinesPerPage + 1 lines") << 600 << 6600 << 100 << 55 << 300 << 5400 << 54 << 2 << 1;
   QTest::newRow("four full pages") << 600 << 6600 << 100 << 216 << 300 << 5400 << 54 << 4 << 4;
