@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Fonts.h"
-#include "app/Icons.h"
+#include "widgets/Fonts.h"
+#include "widgets/Icons.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent,

@@ -2,12 +2,12 @@
 #include "app/Program.h"
 
 #include "app/About.h"
-#include "app/HelpWindow.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
 #include "report/Unit2.h"
+#include "widgets/HelpWindow.h"
 
 Program::Program() { CreateWindows(); }
 
@@ -28,6 +28,8 @@ void Program::CreateWindows() {
 }
 
 void Program::Start() { form1->show(); }
+
+ReportOutput& Program::Output() { return form1->Output(); }
 
 void Program::ShowHelp(QWidget* asker) {
   if (!help) help = new HelpWindow;

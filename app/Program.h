@@ -7,6 +7,7 @@
 
 class QWidget;
 class HelpWindow;
+class ReportOutput;
 class TAboutBox;
 class TForm1;
 class TForm2;
@@ -26,6 +27,9 @@ class Program {
 
   // Opens the help at its first page in front of asker's window.
   void ShowHelp(QWidget* asker);
+
+  // The print, heading and copy commands that every report window shares.
+  ReportOutput& Output();
 
   AppState state;
 

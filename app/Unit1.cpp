@@ -13,12 +13,12 @@
 #include <QWindow>
 
 #include "app/About.h"
-#include "app/Fonts.h"
-#include "app/Icons.h"
 #include "app/Program.h"
 #include "app/Splash.h"
 #include "output/ReportOutput.h"
 #include "report/Unit2.h"
+#include "widgets/Fonts.h"
+#include "widgets/Icons.h"
 
 namespace {
 constexpr int SplashMillis = 3000;

@@ -10,11 +10,11 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include "app/FilteredLineEdit.h"
-#include "app/Icons.h"
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "report/Unit2.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/ToolButtons.h"
 
 namespace {
 
@@ -93,16 +93,6 @@ void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields) {
   grid->addWidget(new QLabel(QStringLiteral("Min:"), parent), row - 1, 2, Qt::AlignRight);
   grid->addWidget(fields.min, row - 1, 3, Qt::AlignLeft);
   grid->setColumnStretch(3, 1);
-}
-
-QToolButton* MakeClearButton(const char* name, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(EraserIcon());
-  button->setIconSize(QSize(24, 24));
-  button->setToolTip(QStringLiteral("Rens felterne"));
-  button->setAutoRaise(true);
-  return button;
 }
 
 EventDialog::EventDialog(Program& program, const char* name, const QString& title)

@@ -40,9 +40,6 @@ EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, i
 // Adds the labelled rows of the fields to grid from row on; Max and Min share the last row.
 void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields);
 
-// The "Rens felterne" button.
-QToolButton* MakeClearButton(const char* name, QWidget* parent);
-
 // A modal event dialog: its dice-count field Edit2, OK (BitBtn1) and "Fortryd" (BitBtn2).
 class EventDialog : public QDialog {
   Q_OBJECT

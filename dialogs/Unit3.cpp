@@ -7,9 +7,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/FilteredLineEdit.h"
-#include "app/Messages.h"
 #include "app/Program.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Messages.h"
+#include "widgets/ToolButtons.h"
 
 TForm3::TForm3(Program& program) : EventDialog(program, "Form3", QStringLiteral("Én hændelse")) {
   fields = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}, 1);

@@ -9,9 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/FilteredLineEdit.h"
-#include "app/Messages.h"
 #include "app/Program.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Messages.h"
+#include "widgets/ToolButtons.h"
 
 TForm5::TForm5(Program& program)
     : EventDialog(program, "Form5", QStringLiteral("Samspil mellem to hændelser")) {

@@ -7,9 +7,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "app/Messages.h"
 #include "output/Overskr.h"
 #include "output/QtReportPrinter.h"
+#include "widgets/Messages.h"
 
 void CopyMemoToResultLines(AppState& state, const QPlainTextEdit& memo) {
   state.ResultLines.clear();

@@ -38,6 +38,7 @@ class ReportOutput {
   // Puts the heading block and ResultLines on the clipboard.
   void CopyReportToClipboard();
 
+  AppState& State() { return state; }
   ClipboardBuffer& Buffer() { return buffer; }
   QPrinter& Printer();
   const QFont& PrintFont() const { return printFont; }

@@ -8,33 +8,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Fonts.h"
-#include "app/Icons.h"
-#include "app/Messages.h"
 #include "app/Program.h"
-#include "app/ReportMemo.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "output/ReportOutput.h"
 #include "report/OneEventReport.h"
 #include "report/TwoEventReport.h"
-
-namespace {
-
-constexpr int ButtonSide = 33;
-
-QFrame* MakeBevel(const char* name, QWidget* parent, QBoxLayout* layout) {
-  auto* bevel = new QFrame(parent);
-  bevel->setObjectName(QString::fromLatin1(name));
-  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  layout->setContentsMargins(3, 3, 3, 3);
-  layout->setSpacing(3);
-  bevel->setLayout(layout);
-  return bevel;
-}
-
-}  // namespace
+#include "widgets/Fonts.h"
+#include "widgets/Icons.h"
+#include "widgets/Messages.h"
+#include "widgets/ReportMemo.h"
+#include "widgets/ReportToolbar.h"
+#include "widgets/ToolButtons.h"
 
 TForm2::TForm2(Program& program) : QWidget(program.form1->ClientArea()), program(program) {
   setObjectName(QStringLiteral("Form2"));
@@ -44,9 +30,9 @@ TForm2::TForm2(Program& program) : QWidget(program.form1->ClientArea()), program
   setPalette(palette);
   setAutoFillBackground(true);
 
+  Memo1 = MakeReportMemo(QStringLiteral("Memo1"), font(), this);
   Panel1 = BuildToolbar();
   Panel3 = BuildPanel3();
-  Memo1 = MakeReportMemo(QStringLiteral("Memo1"), font(), this);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
@@ -64,24 +50,12 @@ TForm2::TForm2(Program& program) : QWidget(program.form1->ClientArea()), program
   hide();
 }
 
-QToolButton* TForm2::PictureButton(const char* name, const QIcon& icon, const char* hint, QWidget* parent) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(icon);
-  button->setIconSize(QSize(ButtonSide - 7, ButtonSide - 7));
-  button->setFixedSize(ButtonSide, ButtonSide);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  if (hint) button->setToolTip(QString::fromUtf8(hint));
-  return button;
-}
-
 QToolButton* TForm2::TextButton(const char* name, const char* caption, const char* hint, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setText(QString::fromUtf8(caption));
   button->setToolTip(QString::fromUtf8(hint));
-  button->setMinimumSize(81, ButtonSide);
+  button->setMinimumSize(81, ToolButtonSide);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
@@ -92,20 +66,22 @@ QFrame* TForm2::BuildToolbar() {
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  auto* reportCommands = new QHBoxLayout;
-  Bevel1 = MakeBevel("Bevel1", panel, reportCommands);
-  SpeedButton1 = PictureButton("SpeedButton1", PrinterIcon(), "Udskriv", Bevel1);
-  SpeedButton2 = PictureButton("SpeedButton2", PencilIcon(), "Navn eller overskrift til udskrifter", Bevel1);
-  SpeedButton3 = PictureButton("SpeedButton3", TwoPagesIcon(), "Kopier til Klippebordet", Bevel1);
-  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3}) reportCommands->addWidget(button);
+  ReportToolbarNames names;
+  names.close = nullptr;  // the exit button closes the program and stands among the event commands
+  const ReportToolbar report =
+      BuildReportToolbar(panel, program.Output(), MemoCommands(program.Output(), Memo1), names);
+  Bevel1 = report.bevel;
+  SpeedButton1 = report.print;
+  SpeedButton2 = report.heading;
+  SpeedButton3 = report.copy;
 
   auto* eventCommands = new QHBoxLayout;
   Bevel2 = MakeBevel("Bevel2", panel, eventCommands);
-  SpeedButton4 = PictureButton("SpeedButton4", NewEventIcon(), "Ny Hændelse", Bevel2);
-  SpeedButton6 = PictureButton("SpeedButton6", GlassesTickIcon(), "Tjek kast", Bevel2);
-  SpeedButton7 = PictureButton("SpeedButton7", DigitsIcon(), "Ventetid", Bevel2);
-  SpeedButton8 = PictureButton("SpeedButton8", TwoDiceIcon(), "Udfør kast", Bevel2);
-  SpeedButton5 = PictureButton("SpeedButton5", ExitDoorIcon(), nullptr, Bevel2);
+  SpeedButton4 = MakePictureButton("SpeedButton4", NewEventIcon(), "Ny Hændelse", Bevel2);
+  SpeedButton6 = MakePictureButton("SpeedButton6", GlassesTickIcon(), "Tjek kast", Bevel2);
+  SpeedButton7 = MakePictureButton("SpeedButton7", DigitsIcon(), "Ventetid", Bevel2);
+  SpeedButton8 = MakePictureButton("SpeedButton8", TwoDiceIcon(), "Udfør kast", Bevel2);
+  SpeedButton5 = MakePictureButton("SpeedButton5", ExitDoorIcon(), nullptr, Bevel2);
   for (QToolButton* button : {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton5}) {
     eventCommands->addWidget(button);
   }
@@ -117,9 +93,6 @@ QFrame* TForm2::BuildToolbar() {
   layout->addWidget(Bevel2);
   layout->addStretch(1);
 
-  connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
-  connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
-  connect(SpeedButton3, &QToolButton::clicked, this, &TForm2::SpeedButton3Click);
   connect(SpeedButton4, &QToolButton::clicked, this, &TForm2::SpeedButton4Click);
   connect(SpeedButton5, &QToolButton::clicked, this, &TForm2::SpeedButton5Click);
   connect(SpeedButton6, &QToolButton::clicked, this, &TForm2::SpeedButton6Click);
@@ -152,7 +125,7 @@ QFrame* TForm2::BuildPanel3() {
 
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(6, 6, 6, 6);
-  layout->addSpacing(ButtonSide * 6);  // the buttons sit about a third down the panel
+  layout->addSpacing(ToolButtonSide * 6);  // the buttons sit about a third down the panel
   layout->addWidget(Bevel3);
   layout->addStretch(1);
   return panel;
@@ -225,17 +198,7 @@ void TForm2::MakeTwoEventReport() {
   SpeedButton13->setEnabled(report.condBAEnabled);
 }
 
-void TForm2::SpeedButton1Click() {
-  CopyMemoToResultLines(program.state, *Memo1);
-  program.form1->Output().PrintReport();
-}
-
-void TForm2::SpeedButton2Click() { program.form1->Output().ShowHeadingDialog(); }
-
-void TForm2::SpeedButton3Click() {
-  CopyMemoToResultLines(program.state, *Memo1);
-  program.form1->Output().CopyReportToClipboard();
-}
+void TForm2::SpeedButton1Click() { SpeedButton1->click(); }
 
 void TForm2::SpeedButton4Click() {
   RunEventLoop();

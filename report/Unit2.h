@@ -6,7 +6,6 @@
 
 class Program;
 class QFrame;
-class QIcon;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -51,9 +50,8 @@ class TForm2 : public QWidget {
   QPlainTextEdit* Memo1;
 
  public slots:
+  // Print, as the print button does; the main menu's "Udskriv" calls it.
   void SpeedButton1Click();
-  void SpeedButton2Click();
-  void SpeedButton3Click();
   void SpeedButton4Click();
   void SpeedButton5Click();
   void SpeedButton6Click();
@@ -71,7 +69,6 @@ class TForm2 : public QWidget {
  private:
   QFrame* BuildToolbar();
   QFrame* BuildPanel3();
-  QToolButton* PictureButton(const char* name, const QIcon& icon, const char* hint, QWidget* parent);
   QToolButton* TextButton(const char* name, const char* caption, const char* hint, QWidget* parent);
   void ShowEventDialog();
   void MakeReport();

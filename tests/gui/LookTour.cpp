@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/FilteredLineEdit.h"
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
+#include "widgets/FilteredLineEdit.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
-#include "app/FilteredLineEdit.h"
 #include "dialogs/Unit3.h"
 #include "report/Unit2.h"
+#include "widgets/FilteredLineEdit.h"
 
 namespace {
 

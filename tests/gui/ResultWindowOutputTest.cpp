@@ -8,10 +8,10 @@
 
 #include "GuiTestSupport.h"
 #include "PdfText.h"
-#include "app/ReportMemo.h"
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
 #include "report/Unit2.h"
+#include "widgets/ReportMemo.h"
 
 namespace {
 

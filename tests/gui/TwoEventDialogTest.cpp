@@ -4,9 +4,9 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
-#include "app/FilteredLineEdit.h"
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
+#include "widgets/FilteredLineEdit.h"
 
 namespace {
 

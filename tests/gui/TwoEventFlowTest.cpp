@@ -3,9 +3,9 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
-#include "app/FilteredLineEdit.h"
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
+#include "widgets/FilteredLineEdit.h"
 
 namespace {
 

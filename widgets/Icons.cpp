@@ -1,5 +1,5 @@
 // Toolbar glyphs and the program icon, drawn with QPainter on a 32 x 32 grid.
-#include "app/Icons.h"
+#include "widgets/Icons.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The shared report memo.
-#include "app/ReportMemo.h"
+#include "widgets/ReportMemo.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>

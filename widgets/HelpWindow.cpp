@@ -1,5 +1,5 @@
 // The help window.
-#include "app/HelpWindow.h"
+#include "widgets/HelpWindow.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/Icons.h"
+#include "widgets/Icons.h"
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));

@@ -1,5 +1,5 @@
 // The program's fonts.
-#include "app/Fonts.h"
+#include "widgets/Fonts.h"
 
 QFont CourierNew(int pixelSize, bool bold) {
   QFont font(QStringLiteral("Courier New"));

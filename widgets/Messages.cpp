@@ -1,5 +1,5 @@
 // The shared modal message box.
-#include "app/Messages.h"
+#include "widgets/Messages.h"
 
 #include <QMessageBox>
 #include <QString>

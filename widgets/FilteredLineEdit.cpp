@@ -1,5 +1,5 @@
 // The filtered one-line edit.
-#include "app/FilteredLineEdit.h"
+#include "widgets/FilteredLineEdit.h"
 
 #include <QKeyEvent>
 #include <QValidator>

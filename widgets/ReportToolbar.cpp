@@ -1,0 +1,52 @@
+// The shared report toolbar.
+#include "widgets/ReportToolbar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "output/ReportOutput.h"
+#include "widgets/Icons.h"
+#include "widgets/ToolButtons.h"
+
+ReportCommands ResultLinesCommands(ReportOutput& output, std::function<void()> fillResultLines) {
+  ReportCommands commands;
+  commands.fillPrintLines = fillResultLines;
+  commands.copy = [&output, fillResultLines] {
+    fillResultLines();
+    output.CopyReportToClipboard();
+  };
+  return commands;
+}
+
+ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo) {
+  return ResultLinesCommands(output, [&output, memo] { CopyMemoToResultLines(output.State(), *memo); });
+}
+
+ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
+                                 const ReportToolbarNames& names) {
+  ReportToolbar bar;
+  auto* row = new QHBoxLayout;
+  bar.bevel = MakeBevel(names.bevel, window, row);
+  bar.print = MakePictureButton("SpeedButton1", PrinterIcon(), "Udskriv", bar.bevel);
+  bar.heading =
+      MakePictureButton("SpeedButton2", PencilIcon(), "Navn eller overskrift til udskrifter", bar.bevel);
+  bar.copy = MakePictureButton("SpeedButton3", TwoPagesIcon(), "Kopier til Klippebordet", bar.bevel);
+  for (QToolButton* button : {bar.print, bar.heading, bar.copy}) row->addWidget(button);
+  if (names.close) {
+    bar.close = MakePictureButton(names.close, ExitDoorIcon(), names.closeHint, bar.bevel);
+    row->addWidget(bar.close);
+    QObject::connect(bar.close, &QToolButton::clicked, window, &QWidget::close);
+  }
+
+  QObject::connect(bar.print, &QToolButton::clicked, window, [&output, fill = commands.fillPrintLines] {
+    if (fill) fill();
+    output.PrintReport();
+  });
+  QObject::connect(bar.heading, &QToolButton::clicked, window, [&output] { output.ShowHeadingDialog(); });
+  QObject::connect(bar.copy, &QToolButton::clicked, window, [copy = commands.copy] {
+    if (copy) copy();
+  });
+  return bar;
+}

@@ -1,0 +1,48 @@
+// The report toolbar that every report window carries: print, heading and copy, and a close
+// button, in one bevel, built the same way everywhere and routed through the shared output object.
+#pragma once
+
+#include <functional>
+
+class QFrame;
+class QPlainTextEdit;
+class QToolButton;
+class QWidget;
+class ReportOutput;
+
+// What a window does before the shared output takes over: fill the lines that printing takes
+// (ResultLines, or AltResultLines for the waiting-time windows), and put its report on the clipboard.
+struct ReportCommands {
+  std::function<void()> fillPrintLines;
+  std::function<void()> copy;
+};
+
+// A window whose report lines come from fillResultLines (into ResultLines): print and copy both
+// take them, the copy headed by the heading block.
+ReportCommands ResultLinesCommands(ReportOutput& output, std::function<void()> fillResultLines);
+
+// A window whose report is its memo: print and copy take ResultLines copied from the memo.
+ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo);
+
+// Object names and the close button's hint; a window whose close button has another name or a
+// hint says so here, and a null close name leaves the close button out.
+struct ReportToolbarNames {
+  const char* bevel = "Bevel1";
+  const char* close = "SpeedButton4";
+  const char* closeHint = nullptr;
+};
+
+// The bevel and its buttons SpeedButton1 (print, "Udskriv"), SpeedButton2 (heading, "Navn eller
+// overskrift til udskrifter"), SpeedButton3 (copy, "Kopier til Klippebordet") and the close button.
+struct ReportToolbar {
+  QFrame* bevel = nullptr;
+  QToolButton* print = nullptr;
+  QToolButton* heading = nullptr;
+  QToolButton* copy = nullptr;
+  QToolButton* close = nullptr;  // closes window; null when left out
+};
+
+// Builds the toolbar into window (the bevel still has to be placed in the window's layout). Print
+// runs fillPrintLines and then prints; heading shows the heading dialog; copy runs copy.
+ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
+                                 const ReportToolbarNames& names = {});

@@ -1,0 +1,34 @@
+// The modal tool window.
+#include "widgets/ToolWindow.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+#include "widgets/Icons.h"
+
+ToolWindow::ToolWindow(const char* name, const QString& caption, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(caption);
+  setWindowIcon(ProgramIcon());
+  setSizeGripEnabled(true);
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void ToolWindow::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,23 @@
+// A modal tool window: a dialog with only a close box, created once at start-up and shown with
+// exec() as often as the user asks. FormActivate runs at every showing, FormClose when it closes.
+#pragma once
+
+#include <QDialog>
+
+class ToolWindow : public QDialog {
+  Q_OBJECT
+
+ protected:
+  ToolWindow(const char* name, const QString& caption, QWidget* parent);
+
+  // Every showing, before the user can type.
+  virtual void FormActivate() {}
+  // The window closes: close box, Escape or its own close button.
+  virtual void FormClose() {}
+
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+  // Enter never presses a default button here: a focused button takes it itself, and a field
+  // that submits on Enter has done so before the key reaches the window.
+  void keyPressEvent(QKeyEvent* event) override;
+};
