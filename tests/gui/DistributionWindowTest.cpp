@@ -13,28 +13,16 @@
 
 namespace {
 
-const QStringList TwoDicePipSum = {
-    " ",
-    "Øjentalsum-fordeling     Antal terninger: 2",
-    " ",
-    "           Sandsynlighed       Kumuleret sandsynlighed",
-    " ",
-    "   2       1/36= 0.0278             1/36= 0.0278",
-    "   3       2/36= 0.0556             3/36= 0.0833",
-    "   4       3/36= 0.0833             6/36= 0.167",
-    "   5       4/36= 0.111             10/36= 0.278",
-    "   6       5/36= 0.139             15/36= 0.417",
-    "   7       6/36= 0.167             21/36= 0.583",
-    "   8       5/36= 0.139             26/36= 0.722",
-    "   9       4/36= 0.111             30/36= 0.833",
-    "  10       3/36= 0.0833            33/36= 0.9167",
-    "  11       2/36= 0.0556            35/36= 0.9722",
-    "  12       1/36= 0.0278            36/36= 1.0000000",
-    " ",
-    " Middelværdi: 252/36=  7.000",
-    " Varians:              5.833",
-    " Standardafv.:         2.415",
-};
+// The two-dice pip-sum table as the engine builds it (its lines are pinned in the engine test).
+QStringList TwoDicePipSum() {
+  AppState s;
+  s.DistributionKind = SumDistribution;
+  s.DistributionTitle = "Øjentalsum-fordeling";
+  ComputeDistribution(s, *DistributionDice::Of(2));
+  QStringList lines;
+  for (const std::string& line : BuildDistributionTable(s)) lines.append(QString::fromStdString(line));
+  return lines;
+}
 
 // Opens the window from the menu item named item and runs inside on it; inside closes the window.
 void FromMenu(Program& program, const char* item, std::function<void(TForm9*)> inside) {
@@ -275,10 +263,12 @@ class DistributionWindowTest : public QObject {
       QTest::mouseClick(w->SpeedButton3, Qt::LeftButton);
       w->SpeedButton4->click();
     });
-    QCOMPARE(shown, TwoDicePipSum);
-    QCOMPARE(QGuiApplication::clipboard()->text(), TwoDicePipSum.join('\n') + '\n');
+    const QStringList table = TwoDicePipSum();
+    QCOMPARE(shown, table);
+    QCOMPARE(shown.value(17), QStringLiteral(" Middelværdi: 252/36=  7.000"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), table.join('\n') + '\n');
     LineList expected;
-    for (const QString& line : TwoDicePipSum) expected.push_back(line.toStdString());
+    for (const QString& line : table) expected.push_back(line.toStdString());
     QCOMPARE(program->state.ResultLines, expected);
     QCOMPARE(program->state.DiceCount, 2);
     QCOMPARE(program->state.OutcomeCount, 36);
