@@ -25,7 +25,8 @@
 
 namespace {
 
-// The widest line of a table and the lines of the longest one (six dice, pip sum).
+// The widest line of a table (54 characters) with a little room, and the lines of the longest
+// table (six dice, pip sum).
 constexpr int TableColumns = 56;
 constexpr int TableLines = 40;
 
