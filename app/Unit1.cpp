@@ -17,6 +17,7 @@
 #include "app/Splash.h"
 #include "output/ReportOutput.h"
 #include "report/Unit2.h"
+#include "tools/Unit9.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 
@@ -196,4 +197,5 @@ void TForm1::Omprogrammet1Click() { program.aboutBox->exec(); }
 void TForm1::ShowDistribution(int kind, const char* title) {
   program.state.DistributionKind = kind;
   program.state.DistributionTitle = title;
+  program.form9->exec();
 }

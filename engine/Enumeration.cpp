@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Fractions.h"
+#include "engine/Outcomes.h"
 #include "engine/PatternTable.h"
 #include "engine/Patterns.h"
 
@@ -32,30 +33,6 @@ bool Lookup(const ValueList& list, int32_t value) {
     if (list.Values[k] == value) return true;
   }
   return false;
-}
-
-int32_t SumOf(const AppState& s) {
-  int32_t sum = 0;
-  for (int d = 1; d <= s.DiceCount; ++d) sum += s.Throw[d];
-  return sum;
-}
-
-int32_t VariationOf(const AppState& s) {
-  int32_t distinct = 0;
-  for (int f = 1; f <= FaceCount; ++f) distinct += s.FaceCounts[f] > 0 ? 1 : 0;
-  return distinct;
-}
-
-int32_t HighestOf(const AppState& s) {
-  int32_t highest = s.Throw[1];
-  for (int d = 2; d <= s.DiceCount; ++d) highest = MaxOf(highest, s.Throw[d]);
-  return highest;
-}
-
-int32_t LowestOf(const AppState& s) {
-  int32_t lowest = s.Throw[1];
-  for (int d = 2; d <= s.DiceCount; ++d) lowest = MinOf(lowest, s.Throw[d]);
-  return lowest;
 }
 
 // The criterion tests of event e on the current throw, with e's pattern parsed into the given table.
@@ -96,34 +73,6 @@ void SortCounts(AppState& s) {
   s.SortBuffer = s.FaceCounts;
   SortDescending(s, 1, FaceCount);
   s.SortedCounts = s.SortBuffer;
-}
-
-// Visits every outcome of DiceCount dice in lexicographic order (die 1 outermost, the last die
-// changing fastest), keeping Throw and FaceCounts on the outcome visited. Afterwards the state is
-// as nested loops leave it: every die on 6 and FaceCounts all 0.
-template <typename Visit>
-void ForEachOutcome(AppState& s, Visit visit) {
-  const int n = s.DiceCount;
-  s.Throw.fill(0);
-  s.FaceCounts.fill(0);
-  for (int d = 1; d <= n; ++d) s.Throw[d] = 1;
-  s.FaceCounts[1] = n;
-  for (;;) {
-    visit();
-    int d = n;
-    while (d >= 1 && s.Throw[d] == FaceCount) {
-      --s.FaceCounts[FaceCount];
-      s.Throw[d] = 1;
-      ++s.FaceCounts[1];
-      --d;
-    }
-    if (d == 0) break;
-    --s.FaceCounts[s.Throw[d]];
-    ++s.Throw[d];
-    ++s.FaceCounts[s.Throw[d]];
-  }
-  for (int d = 1; d <= n; ++d) s.Throw[d] = FaceCount;
-  s.FaceCounts.fill(0);
 }
 
 // Every criterion depends only on how many dice show each face, so the outcomes with equal face

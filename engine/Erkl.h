@@ -3,6 +3,7 @@
 
 #include "engine/AppState.h"
 #include "engine/Binomial.h"
+#include "engine/Distribution.h"
 #include "engine/Enumeration.h"
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"

@@ -6,17 +6,12 @@
 
 namespace {
 
-// Refuses any text holding a character the field does not admit, so pasted text is screened too.
+// Refuses any text the field does not admit, so pasted text is screened too.
 class AdmittedCharacters final : public QValidator {
  public:
   AdmittedCharacters(const FilteredLineEdit& edit) : QValidator(nullptr), edit(edit) {}
 
-  State validate(QString& input, int&) const override {
-    for (QChar c : input) {
-      if (!edit.Accepts(c)) return Invalid;
-    }
-    return Acceptable;
-  }
+  State validate(QString& input, int&) const override { return edit.Admits(input) ? Acceptable : Invalid; }
 
  private:
   const FilteredLineEdit& edit;
@@ -35,6 +30,13 @@ FilteredLineEdit::FilteredLineEdit(const QString& accepted, int maxLength, QWidg
   auto* validator = new AdmittedCharacters(*this);
   validator->setParent(this);
   setValidator(validator);
+}
+
+bool FilteredLineEdit::Admits(const QString& text) const {
+  for (QChar c : text) {
+    if (!Accepts(c)) return false;
+  }
+  return !textRule || textRule(text);
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 
 class FilteredLineEdit : public QLineEdit {
   Q_OBJECT
@@ -13,6 +14,12 @@ class FilteredLineEdit : public QLineEdit {
   FilteredLineEdit(const QString& accepted, int maxLength, QWidget* parent = nullptr);
 
   bool Accepts(QChar c) const { return accepted.contains(c); }
+
+  // A rule for the whole text: any text that fails it is refused as it arrives, typed or pasted,
+  // and the field keeps what it had. A field with a rule needs no length limit, which would cut a
+  // pasted text before the rule sees it.
+  void SetTextRule(std::function<bool(const QString&)> rule) { textRule = std::move(rule); }
+  bool Admits(const QString& text) const;
 
  signals:
   // A character key or backspace was pressed, before the field decides whether it admits it.
@@ -29,4 +36,5 @@ class FilteredLineEdit : public QLineEdit {
 
  private:
   QString accepted;
+  std::function<bool(const QString&)> textRule;
 };

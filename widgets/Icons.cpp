@@ -176,6 +176,19 @@ QIcon EraserIcon() {
   });
 }
 
+QIcon DistributionIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(Ink, 1));
+    const double heights[] = {5, 11, 18, 24, 18, 11, 5};
+    for (int k = 0; k < 7; ++k) {
+      p.setBrush(k == 3 ? QColor(210, 30, 30) : QColor(60, 110, 200));
+      p.drawRect(QRectF(2.5 + k * 3.9, 28 - heights[k], 3.2, heights[k]));
+    }
+    p.setPen(QPen(Ink, 1.6));
+    p.drawLine(QPointF(1, 28.5), QPointF(31, 28.5));
+  });
+}
+
 QPixmap DiePixmap(int size) {
   return Render(size,
                 [](QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); });

@@ -13,6 +13,8 @@ QIcon DigitsIcon();
 QIcon TwoDiceIcon();
 QIcon ExitDoorIcon();
 QIcon EraserIcon();
+// Bars of a distribution over an axis.
+QIcon DistributionIcon();
 
 // One red die showing five, at the given size in pixels.
 QPixmap DiePixmap(int size);

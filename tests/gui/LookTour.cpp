@@ -19,6 +19,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
+#include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -174,6 +175,22 @@ int main(int argc, char* argv[]) {
        }},
       {always, [form2] { form2->Memo1->moveCursor(QTextCursor::End); }},
       {always, [] { Grab("12-two-report-six-dice.png"); }},
+      {always, command("jentalsum1")},
+      {[] { return ModalNamed("Form9"); },
+       [] {
+         auto* form9 = static_cast<TForm9*>(Modal());
+         Type(form9->Edit1, "2");
+         QTest::keyClick(form9->Edit1, Qt::Key_Return);
+       }},
+      {always, [] { Grab("13-distribution.png"); }},
+      {always,
+       [] {
+         auto* form9 = static_cast<TForm9*>(Modal());
+         Type(form9->Edit1, "6");
+         form9->BitBtn1->click();
+       }},
+      {always, [] { Grab("14-distribution-six-dice.png"); }},
+      {always, [] { static_cast<TForm9*>(Modal())->SpeedButton4->click(); }},
   });
   return QApplication::exec();
 }

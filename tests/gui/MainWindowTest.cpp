@@ -169,6 +169,7 @@ class MainWindowTest : public QObject {
     Program program;
     program.Start();  // during the splash too
     program.state.DiceCount = 3;
+    WhenModal("Form9", [](QWidget* w) { w->close(); });
     Action(program, qPrintable(name))->trigger();
     QCOMPARE(program.state.DistributionKind, kind);
     QCOMPARE(QString::fromStdString(program.state.DistributionTitle), title);

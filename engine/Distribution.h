@@ -1,0 +1,44 @@
+// The distribution tables: how the pip sum, width, variation, highest or lowest pip of a throw is
+// distributed over every outcome of 1 to 6 dice, and the lines of the table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/AppState.h"
+
+// The values of DistributionKind that the "Fordelinger" menu sets.
+enum DistributionKinds : int32_t {
+  SumDistribution = 1,
+  WidthDistribution = 2,
+  VariationDistribution = 3,
+  MaxDistribution = 4,
+  MinDistribution = 5,
+};
+
+// A dice count the distributions can count: 1..6. Only the functions below make one, so no other
+// count reaches ComputeDistribution.
+class DistributionDice {
+ public:
+  static std::optional<DistributionDice> Of(int32_t count);
+  int32_t Count() const { return count; }
+
+ private:
+  explicit DistributionDice(int32_t count) : count(count) {}
+  int32_t count;
+};
+
+// The dice count typed in the distribution window's field: exactly one digit "1".."6". Any other
+// text (empty, "0", "7", a letter, several characters, blanks) reads as nothing.
+std::optional<DistributionDice> ReadDistributionDiceCount(std::string_view text);
+
+// Sets DiceCount, clears QuietMode and HitCounters, sets OutcomeCount to 6^DiceCount and counts
+// the quantity of DistributionKind over every outcome into DistributionTable. An unknown kind
+// counts nothing.
+void ComputeDistribution(AppState& s, DistributionDice dice);
+
+// The table of the last computation: title and dice count, a row per value that occurs with its
+// fraction and the cumulative fraction, then mean, variance and standard deviation. No lines
+// before the first computation.
+LineList BuildDistributionTable(const AppState& s);

@@ -1,0 +1,126 @@
+// The distribution window.
+#include "tools/Unit9.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "engine/Distribution.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Fonts.h"
+#include "widgets/Icons.h"
+#include "widgets/ReportMemo.h"
+#include "widgets/ReportToolbar.h"
+
+namespace {
+
+// The widest line of a table (54 characters) with a little room, and the lines of the longest
+// table (six dice, pip sum).
+constexpr int TableColumns = 56;
+constexpr int TableLines = 40;
+
+}  // namespace
+
+TForm9::TForm9(Program& program)
+    : ToolWindow("Form9", QStringLiteral("  Fordelinger"), program.form1), program(program) {
+  Memo1 = MakeReportMemo(QStringLiteral("Memo1"), CourierNew(16), this);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
+
+  const ReportToolbar toolbar =
+      BuildReportToolbar(this, program.Output(), MemoCommands(program.Output(), Memo1));
+  Bevel1 = toolbar.bevel;
+  SpeedButton1 = toolbar.print;
+  SpeedButton2 = toolbar.heading;
+  SpeedButton3 = toolbar.copy;
+  SpeedButton4 = toolbar.close;
+
+  Label1 = new QLabel(QStringLiteral("Antal terninger (2..6):"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+
+  // One digit 1..6. The rule, not a length limit, keeps it to one character, so a pasted "12" is
+  // refused whole instead of being cut to "1".
+  Edit1 = new FilteredLineEdit(QStringLiteral("123456"), 0, this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->SetTextRule(
+      [](const QString& text) { return text.isEmpty() || ReadDistributionDiceCount(text.toStdString()); });
+  Edit1->setFixedWidth(QFontMetrics(Edit1->font()).horizontalAdvance(QStringLiteral("00")) + 16);
+  Label1->setBuddy(Edit1);
+
+  BitBtn1 = new QPushButton(this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setIcon(DistributionIcon());
+  BitBtn1->setIconSize(QSize(24, 24));
+  BitBtn1->setAccessibleName(QStringLiteral("Beregn"));
+
+  BuildLayout();
+  SizeToTable();
+
+  connect(Edit1, &FilteredLineEdit::EnterPressed, this, &TForm9::Edit1KeyPress);
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
+}
+
+void TForm9::BuildLayout() {
+  auto* top = new QHBoxLayout;
+  top->addWidget(Bevel1);
+  top->addSpacing(24);
+  top->addWidget(Label1);
+  top->addWidget(Edit1);
+  top->addWidget(BitBtn1);
+  top->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(Memo1, 1);
+
+  setTabOrder(Edit1, BitBtn1);
+}
+
+// Wide enough for every column of a table and tall enough for the longest one, as far as the
+// screen allows; the memo scrolls beyond that.
+void TForm9::SizeToTable() {
+  const QFontMetrics metrics(Memo1->font());
+  const int frame = 2 * Memo1->frameWidth() + 2 * static_cast<int>(Memo1->document()->documentMargin());
+  const int memoWidth = metrics.horizontalAdvance(QString(TableColumns, QChar('0'))) + frame +
+                        Memo1->verticalScrollBar()->sizeHint().width();
+  const int memoHeight = metrics.lineSpacing() * TableLines + frame;
+  const QSize topRow = layout()->itemAt(0)->sizeHint();
+  const QMargins margins = layout()->contentsMargins();
+  const QSize wanted(std::max(topRow.width(), memoWidth) + margins.left() + margins.right(),
+                     topRow.height() + layout()->spacing() + memoHeight + margins.top() + margins.bottom());
+  const QSize room = program.form1->screen()->availableGeometry().size() * 0.9;
+  resize(wanted.boundedTo(room));
+}
+
+void TForm9::FormActivate() {
+  Memo1->clear();
+  Edit1->setFocus();
+}
+
+// Enter in the field computes when the field holds a digit; the field has filtered every other key.
+void TForm9::Edit1KeyPress() {
+  if (IsGiven(Edit1->text().toStdString())) Compute();
+}
+
+void TForm9::BitBtn1Click() {
+  if (IsGiven(Edit1->text().toStdString())) Compute();
+}
+
+// A text that does not read as a dice count 1..6 leaves everything as it was.
+void TForm9::Compute() {
+  const std::optional<DistributionDice> dice = ReadDistributionDiceCount(Edit1->text().toStdString());
+  if (!dice) return;
+  AppState& s = program.state;
+  ComputeDistribution(s, *dice);
+  ShowLines(Memo1, BuildDistributionTable(s));
+}

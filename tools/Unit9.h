@@ -1,0 +1,42 @@
+// The distribution window TForm9: the exact distribution of the pip sum, width, variation, highest
+// or lowest pip over every outcome of 1 to 6 dice, as a table.
+#pragma once
+
+#include "widgets/ToolWindow.h"
+
+class FilteredLineEdit;
+class Program;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+class TForm9 : public ToolWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm9(Program& program);
+
+  QFrame* Bevel1;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton4;
+  QLabel* Label1;
+  FilteredLineEdit* Edit1;
+  QPushButton* BitBtn1;
+  QPlainTextEdit* Memo1;
+
+ protected:
+  void FormActivate() override;
+
+ private:
+  void BuildLayout();
+  void SizeToTable();
+  void Edit1KeyPress();
+  void BitBtn1Click();
+  void Compute();
+
+  Program& program;
+};
