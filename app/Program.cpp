@@ -7,6 +7,8 @@
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
 #include "report/Unit2.h"
+#include "tools/Statunit.h"
+#include "tools/Unit7.h"
 #include "widgets/HelpWindow.h"
 
 Program::Program() { CreateWindows(); }
@@ -24,7 +26,9 @@ void Program::CreateWindows() {
   aboutBox = new TAboutBox(form1);
   overskrif = new TOverskrif(form1->Output(), form1);
   form3 = new TForm3(*this);
+  statForm = new TStatForm(*this);
   form5 = new TForm5(*this);
+  form7 = new TForm7(*this);
 }
 
 void Program::Start() { form1->show(); }

@@ -14,6 +14,8 @@ class TForm2;
 class TForm3;
 class TForm5;
 class TOverskrif;
+class TStatForm;
+class TForm7;
 
 class Program {
  public:
@@ -39,7 +41,9 @@ class Program {
   TAboutBox* aboutBox = nullptr;
   TOverskrif* overskrif = nullptr;
   TForm3* form3 = nullptr;
+  TStatForm* statForm = nullptr;
   TForm5* form5 = nullptr;
+  TForm7* form7 = nullptr;
 
  private:
   void CreateWindows();

@@ -2,16 +2,19 @@
 #include "widgets/FilteredLineEdit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace {
 
-// Refuses any text holding a character the field does not admit, so pasted text is screened too.
+// Maps the field's mapped characters and refuses any text holding a character the field does not
+// admit, so pasted text is screened too.
 class AdmittedCharacters final : public QValidator {
  public:
   AdmittedCharacters(const FilteredLineEdit& edit) : QValidator(nullptr), edit(edit) {}
 
   State validate(QString& input, int&) const override {
+    input = edit.Mapped(input);
     for (QChar c : input) {
       if (!edit.Accepts(c)) return Invalid;
     }
@@ -35,6 +38,21 @@ FilteredLineEdit::FilteredLineEdit(const QString& accepted, int maxLength, QWidg
   auto* validator = new AdmittedCharacters(*this);
   validator->setParent(this);
   setValidator(validator);
+}
+
+void FilteredLineEdit::MapCharacter(QChar from, QChar to) {
+  const qsizetype at = mapFrom.indexOf(from);
+  if (at >= 0) {
+    mapTo[at] = to;
+  } else {
+    mapFrom.append(from);
+    mapTo.append(to);
+  }
+}
+
+QString FilteredLineEdit::Mapped(QString text) const {
+  for (qsizetype i = 0; i < mapFrom.size(); ++i) text.replace(mapFrom.at(i), mapTo.at(i));
+  return text;
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -68,4 +86,14 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
 void FilteredLineEdit::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
   emit KeyReleased();
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit Clicked();
+}
+
+void FilteredLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
 }

@@ -1,5 +1,5 @@
 // A one-line edit that admits only a fixed set of characters, with an optional length limit, and
-// reports accepted keys, Enter and F1 to the window that owns it.
+// reports accepted keys, Enter, F1 and clicks to the window that owns it.
 #pragma once
 
 #include <QLineEdit>
@@ -14,6 +14,11 @@ class FilteredLineEdit : public QLineEdit {
 
   bool Accepts(QChar c) const { return accepted.contains(c); }
 
+  // Every from that is typed or pasted becomes to; from must be admitted, to should be too.
+  void MapCharacter(QChar from, QChar to);
+  // The text with every mapped character replaced.
+  QString Mapped(QString text) const;
+
  signals:
   // A character key or backspace was pressed, before the field decides whether it admits it.
   void KeyTyped();
@@ -22,11 +27,18 @@ class FilteredLineEdit : public QLineEdit {
   void EnterPressed();
   void HelpRequested();
   void KeyReleased();
+  // A click or a double click, after the field has handled it.
+  void Clicked();
+  void DoubleClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QString accepted;
+  QString mapFrom;
+  QString mapTo;
 };
