@@ -20,7 +20,6 @@
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Messages.h"
-#include "widgets/ReportToolbar.h"
 
 namespace {
 
@@ -52,12 +51,8 @@ TStatForm::TStatForm(Program& program)
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
 
-  ReportCommands commands;
-  commands.fillPrintLines = [this] { FillAltResultLines(); };
-  commands.copy = [this] { SpeedButton3Click(); };
-  ReportToolbarNames names;
-  names.closeHint = "Luk";
-  const ReportToolbar toolbar = BuildReportToolbar(this, program.Output(), commands, names);
+  const ReportToolbar toolbar = BuildWaitingToolbar(
+      this, program.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;

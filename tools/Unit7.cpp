@@ -20,12 +20,11 @@
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Messages.h"
-#include "widgets/ReportToolbar.h"
 
 namespace {
 
-// Room for the widest line of a column (a probability line over 46656 outcomes) in each memo.
-constexpr int ColumnCharacters = 40;
+// Room in each memo for the widest line of a column, a probability line over 46656 outcomes.
+constexpr int ColumnCharacters = 46;
 constexpr int ReportRows = 36;
 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
@@ -73,12 +72,8 @@ TForm7::TForm7(Program& program)
   BitBtn5 = MakeOkButton("BitBtn5", Panel1);
   BitBtn6 = MakeOkButton("BitBtn6", Panel1);
 
-  ReportCommands commands;
-  commands.fillPrintLines = [this] { FillAltResultLines(); };
-  commands.copy = [this] { SpeedButton3Click(); };
-  ReportToolbarNames names;
-  names.closeHint = "Luk";
-  const ReportToolbar toolbar = BuildReportToolbar(this, program.Output(), commands, names);
+  const ReportToolbar toolbar = BuildWaitingToolbar(
+      this, program.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;

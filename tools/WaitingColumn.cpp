@@ -63,6 +63,16 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
   QObject::connect(ok, &QAbstractButton::clicked, field, submitGiven);
 }
 
+ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
+                                  std::function<void()> fillAltResultLines, std::function<void()> copy) {
+  ReportCommands commands;
+  commands.fillPrintLines = std::move(fillAltResultLines);
+  commands.copy = std::move(copy);
+  ReportToolbarNames names;
+  names.closeHint = "Luk";
+  return BuildReportToolbar(window, output, commands, names);
+}
+
 void FitOnScreen(QWidget* window, QSize preferred) {
   const QScreen* screen = window->screen();
   if (!screen) {

@@ -8,11 +8,13 @@
 
 #include "engine/AppState.h"
 #include "tools/WaitingReport.h"
+#include "widgets/ReportToolbar.h"
 
 class FilteredLineEdit;
 class QAbstractButton;
 class QPlainTextEdit;
 class QWidget;
+class ReportOutput;
 
 // One event's part of a waiting-time window. The memo shows lines, and nothing else writes it.
 struct WaitingColumn {
@@ -44,6 +46,11 @@ QPlainTextEdit* MakeWaitingMemo(const char* name, QWidget* parent);
 // swallowed); submit gets the text.
 void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
                     std::function<void(const std::string&)> submit);
+
+// The toolbar of a waiting-time window: print fills AltResultLines first, copy assembles the
+// window's own clipboard text, and the close button's hint is "Luk".
+ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
+                                  std::function<void()> fillAltResultLines, std::function<void()> copy);
 
 // The window's size for showing: preferred, but never larger than the screen's free area.
 void FitOnScreen(QWidget* window, QSize preferred);

@@ -2,21 +2,10 @@
 // print and clipboard assemblies.
 #include <QtTest>
 
+#include "LineLists.h"
 #include "tools/WaitingReport.h"
 
 namespace {
-
-QStringList Lines(const LineList& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list;
-}
-
-LineList Std(const QStringList& lines) {
-  LineList list;
-  for (const QString& line : lines) list.push_back(line.toStdString());
-  return list;
-}
 
 const QString Blanks11(11, ' ');
 const QString Blanks42(42, ' ');

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "LineLists.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
@@ -16,29 +17,11 @@
 
 namespace {
 
-const QString Blanks11(11, ' ');
 const QString Blanks42(42, ' ');
 const QStringList OneEventHeading = {
     " ", " ", " Procentværdi    Venstreområde    Midterområde    Indtastet område", " "};
 const QStringList TwoEventHeading = {" ", " ", " Procent       Talområde", " "};
 const QString NeverOccurs = " Hændelsen indtræffer ikke i nogen forsøg. ";
-
-// Two dice and the pip sum 7.
-const QStringList SumSevenReport = {
-    " ",
-    " Sandsynlighed: p = 6/36 = 0.167",
-    " ",
-    "    Fraktil          Talområde",
-    "     1 %               1 .. 1",
-    "     5 %               1 .. 1",
-    "    10 %               1 .. 1",
-    "    25 %               1 .. 2" + Blanks11 + "   Middeltal :      6.00",
-    "    50 %               1 .. 4" + Blanks11 + "   Varians   :     30.00",
-    "    75 %               1 .. 8" + Blanks11 + "   Stand.afv.:      5.48",
-    "    90 %               1 .. 13",
-    "    95 %               1 .. 17",
-    "    99 %               1 .. 26",
-};
 
 void Retype(QLineEdit* field, const QString& text) {
   field->selectAll();
@@ -49,12 +32,6 @@ void Retype(QLineEdit* field, const QString& text) {
 void Enter(QLineEdit* field, const QString& text) {
   Retype(field, text);
   QTest::keyClick(field, Qt::Key_Return);
-}
-
-LineList Std(const QStringList& lines) {
-  LineList list;
-  for (const QString& line : lines) list.push_back(line.toStdString());
-  return list;
 }
 
 }  // namespace
@@ -83,7 +60,17 @@ class WaitingWindowTest : public QObject {
     s.ProbabilityA = s.ProbabilityB = s.Probability = 6.0 / 36;
     s.ProbabilityAB = 0;
     s.FractionTextA = s.FractionTextB = "6/36";
-    s.FractionTextAB = "0/36";
+    s.FractionTextAB = "     0/36";
+  }
+
+  // What the window's report holds for the state as it is: the lines built without a window.
+  QStringList OneEventReport() const {
+    AppState copy = program->state;
+    return Lines(OneEventWaitingReport(copy).lines);
+  }
+  QStringList TwoEventColumn(double p, const std::string& fraction) const {
+    AppState copy = program->state;
+    return Lines(TwoEventWaitingColumn(copy, p, fraction).lines);
   }
 
   // Shows the two-event window and answers the message its activation brings.
@@ -96,9 +83,11 @@ class WaitingWindowTest : public QObject {
     if (messages) *messages << text;
   }
 
-  void GiveHeading(QToolButton* button, const QString& text) {
-    WhenModal("Overskrif", [text](QWidget* w) {
+  // Gives the heading through the heading button; owner gets the window the dialog belonged to.
+  void GiveHeading(QToolButton* button, const QString& text, QWidget** owner = nullptr) {
+    WhenModal("Overskrif", [text, owner](QWidget* w) {
       auto* d = static_cast<TOverskrif*>(w);
+      if (owner) *owner = d->parentWidget();
       Retype(d->Edit1, text);
       QTest::keyClick(d->Edit1, Qt::Key_Return);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -140,9 +129,11 @@ class WaitingWindowTest : public QObject {
 
   void oneEventReportAndRequests() {
     SumSeven();
+    const QStringList report = OneEventReport();
+    QCOMPARE(report.size(), 13);
     stat->show();
     QVERIFY(program->state.PrintSource);
-    QCOMPARE(MemoLines(stat->Memo1), SumSevenReport);
+    QCOMPARE(MemoLines(stat->Memo1), report);
     QCOMPARE(program->state.WaitLimit, 55);
     QVERIFY(stat->TableHeaderPending());
 
@@ -151,7 +142,7 @@ class WaitingWindowTest : public QObject {
     QTest::mouseClick(stat->BitBtn2, Qt::LeftButton);
     Retype(stat->Edit1, "10..");
     QTest::mouseClick(stat->BitBtn1, Qt::LeftButton);
-    QStringList expected = SumSevenReport + OneEventHeading;
+    QStringList expected = report + OneEventHeading;
     expected << "   29.26 %" + Blanks42 + "    3 .. 5"
              << "   50.00 %          1 .. 4          2 .. 8"
              << "   19.38 %" + Blanks42 + "   10 .. 55";
@@ -162,11 +153,40 @@ class WaitingWindowTest : public QObject {
     stat->close();
     QVERIFY(!program->state.PrintSource);
     stat->show();
-    QCOMPARE(MemoLines(stat->Memo1), SumSevenReport);
+    QCOMPARE(MemoLines(stat->Memo1), report);
     QCOMPARE(stat->Edit2->text(), QStringLiteral("50"));
     Enter(stat->Edit2, "90");
     QCOMPARE(MemoLines(stat->Memo1),
-             SumSevenReport + OneEventHeading + QStringList("   90.00 %          1 .. 13         1 .. 17"));
+             report + OneEventHeading + QStringList("   90.00 %          1 .. 13         1 .. 17"));
+    stat->close();
+  }
+
+  // Opened without the result window's guard: the message, no table, and no request is answered.
+  void oneEventWindowForAnEventThatNeverOrAlwaysOccurs_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("never") << 0 << NeverOccurs;
+    QTest::newRow("always") << 36 << " Hændelsen indtræffer i alle forsøg. ";
+  }
+
+  void oneEventWindowForAnEventThatNeverOrAlwaysOccurs() {
+    QFETCH(int, count);
+    QFETCH(QString, message);
+    SumSeven();
+    program->state.EventCount = count;
+    program->state.Probability = count / 36.0;
+    QString caption, text;
+    AnswerMessage(&caption, &text);
+    stat->show();
+    QTRY_COMPARE(text, message);
+    QCOMPARE(caption, QStringLiteral("Ups "));
+    const QStringList lines = MemoLines(stat->Memo1);
+    QCOMPARE(lines.size(), 3);
+    for (QWidget* w : QList<QWidget*>{stat->Edit1, stat->Edit2, stat->BitBtn1, stat->BitBtn2})
+      QVERIFY(!w->isEnabled());
+    stat->Edit1->setText(QStringLiteral("3"));
+    stat->BitBtn1->click();
+    QCOMPARE(MemoLines(stat->Memo1), lines);
     stat->close();
   }
 
@@ -255,11 +275,15 @@ class WaitingWindowTest : public QObject {
     QTest::keyClick(stat->BitBtn2, Qt::Key_F1);
     QWidget* help = Find(stat, "HelpWindow");
     QVERIFY(help && help->isVisible());
+    QVERIFY(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));  // else hidden behind the window
     help->close();
     QTest::keyClick(stat->Edit1, Qt::Key_F1);
     QVERIFY(help->isVisible());
     help->close();
     stat->close();
+    QTest::keyClick(program->form1, Qt::Key_F1);
+    QCOMPARE(help->parentWidget(), program->form1);
+    QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   }
 
   void oneEventPrintAndCopy() {
@@ -275,7 +299,11 @@ class WaitingWindowTest : public QObject {
     QTest::mouseClick(stat->SpeedButton3, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), (QStringList(" ") + report).join('\n') + '\n');
 
-    GiveHeading(stat->SpeedButton2, "Klasse 3b");
+    // The heading dialog stands over the window that stays on top, and goes back to its owner.
+    QWidget* owner = nullptr;
+    GiveHeading(stat->SpeedButton2, "Klasse 3b", &owner);
+    QCOMPARE(owner, stat);
+    QCOMPARE(program->overskrif->parentWidget(), program->form1);
     QTest::mouseClick(stat->SpeedButton3, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              (QStringList({" ", "Klasse 3b", " "}) + report).join('\n') + '\n');
@@ -295,28 +323,12 @@ class WaitingWindowTest : public QObject {
     QVERIFY(program->state.PrintSource);
     QCOMPARE(program->state.Probability, 0.0);  // the column set last
 
-    const QStringList column = {
-        " ",
-        " Sandsynlighed: p = 6/36 = 0.167",
-        " ",
-        "    Fraktil     Talområde",
-        "     1 %          1 .. 1",
-        "     5 %          1 .. 1",
-        "    10 %          1 .. 1",
-        "    25 %          1 .. 2",
-        "    50 %          1 .. 4",
-        "    75 %          1 .. 8",
-        "    90 %          1 .. 13",
-        "    95 %          1 .. 17",
-        "    99 %          1 .. 26",
-        " ",
-        "   Middeltal :      6.00",
-        "   Varians   :     30.00",
-        "   Stand.afv.:      5.48",
-    };
+    const QStringList column = TwoEventColumn(6.0 / 36, "6/36");
+    QCOMPARE(column.last(), QStringLiteral("   Stand.afv.:      5.48"));
     QCOMPARE(MemoLines(form7->Memo1), column);
     QCOMPARE(MemoLines(form7->Memo2), column);
-    const QStringList none = {" ", " Sandsynlighed: p = 0/36 = 0.0000000", " "};
+    const QStringList none = {" ", " Sandsynlighed: p =      0/36 = 0.0000000", " "};
+    QCOMPARE(TwoEventColumn(0, "     0/36"), none);
     QCOMPARE(MemoLines(form7->Memo3), none);
     for (QWidget* w : QList<QWidget*>{form7->Edit5, form7->Edit6, form7->BitBtn5, form7->BitBtn6}) {
       QVERIFY(!w->isEnabled());
@@ -351,7 +363,7 @@ class WaitingWindowTest : public QObject {
     s.ProbabilityB = 0.5;
     s.FractionTextB = "18/36";
     s.ProbabilityAB = 1.0 / 36;
-    s.FractionTextAB = "1/36";
+    s.FractionTextAB = "     1/36";
     form7->show();
     QCOMPARE(MemoLines(form7->Memo2).at(1), QStringLiteral(" Sandsynlighed: p = 18/36 = 0.500"));
     for (FilteredLineEdit* field : {form7->Edit5, form7->Edit3, form7->Edit1}) Enter(field, "2..");
