@@ -150,7 +150,7 @@ void TForm7::BuildLayout() {
   memos->setSpacing(0);
   for (auto [panel, memo] : {std::pair{Panel2, Memo1}, std::pair{Panel3, Memo2}, std::pair{Panel4, Memo3}}) {
     auto* holder = new QVBoxLayout(panel);
-    holder->setContentsMargins(2, 2, 2, 2);
+    holder->setContentsMargins(0, 0, 0, 0);
     holder->addWidget(memo);
     memos->addWidget(panel, 1);
   }

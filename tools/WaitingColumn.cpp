@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QString>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "widgets/FilteredLineEdit.h"
@@ -50,6 +51,7 @@ FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent) {
 QPlainTextEdit* MakeWaitingMemo(const char* name, QWidget* parent) {
   QPlainTextEdit* memo = MakeReportMemo(QString::fromLatin1(name), parent->font(), parent);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  memo->document()->setDocumentMargin(2);  // three memos side by side show their lines whole at 800 pixels
   return memo;
 }
 

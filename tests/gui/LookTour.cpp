@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -203,14 +204,16 @@ int main(int argc, char* argv[]) {
       {[] { return ModalNamed("StatForm"); },
        [] { QTest::keyClick(static_cast<TStatForm*>(Modal())->Edit1, Qt::Key_F1); }},
       {always, [] { Grab("15-waiting-help.png"); }},
+      {always, [] { Modal()->findChild<QTextBrowser*>("HelpBrowser")->scrollToAnchor("ventetid"); }},
+      {always, [] { Grab("15-waiting-help-section.png"); }},
       {always, [] { Modal()->findChild<QWidget*>("HelpWindow")->close(); }},
       {[] { return ModalNamed("StatForm"); }, [] { Modal()->close(); }},
       {NoModal, command("ohndelser1")},
       {twoDialogOpen,
        [] {
          TForm5* d = TwoDialog();
-         for (QLineEdit* field : {d->Edit1, d->Edit3, d->Edit4, d->Edit5, d->Edit6, d->Edit7, d->Edit8, d->Edit10,
-                                  d->Edit11, d->Edit12, d->Edit13, d->Edit14}) {
+         for (QLineEdit* field : {d->Edit1, d->Edit3, d->Edit4, d->Edit5, d->Edit6, d->Edit7, d->Edit8,
+                                  d->Edit10, d->Edit11, d->Edit12, d->Edit13, d->Edit14}) {
            field->clear();
          }
          Type(d->Edit2, "2");

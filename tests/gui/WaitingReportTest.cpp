@@ -194,20 +194,30 @@ class WaitingReportTest : public QObject {
   void twoEventRequestsUseTheirColumnsProbability() {
     AppState s = TwoEvents(6.0 / 36, 0.5, 1.0 / 36);
     TwoEventWaitingColumn(s, s.ProbabilityAB, "1/36");  // leaves the limit of A*B
+    const QStringList heading = {" ", " ", " Procent       Talområde", " "};
+    struct Request {
+      double p;
+      bool* pending;
+      WaitingRequestKind kind;
+      std::string input;
+      QStringList lines;
+      int32_t limit;
+    };
     bool pendingA = true;
     bool pendingB = true;
-    s.WaitInput = "10..";
-    QCOMPARE(Lines(TwoEventWaitingRequest(s, s.ProbabilityA, WaitingRequestKind::Range, pendingA).lines),
-             QStringList({" ", " ", " Procent       Talområde", " ", "   19.38 %      10 .. 55 *"}));
-    QCOMPARE(s.Probability, 6.0 / 36);
-    s.WaitInput = "90";
-    QCOMPARE(Lines(TwoEventWaitingRequest(s, s.ProbabilityB, WaitingRequestKind::Percent, pendingB).lines),
-             QStringList({" ", " ", " Procent       Talområde", " ", "   90.00 %*      1 .. 4"}));
-    QCOMPARE(s.Probability, 0.5);
-    QCOMPARE(s.WaitLimit, 15);
-    s.WaitInput = "2";
-    QCOMPARE(Lines(TwoEventWaitingRequest(s, s.ProbabilityA, WaitingRequestKind::Range, pendingA).lines),
-             QStringList({"   13.89 %       2 .. 2 *"}));
+    const Request requests[] = {
+        {s.ProbabilityA, &pendingA, WaitingRequestKind::Range, "10..",
+         heading + QStringList("   19.38 %      10 .. 55 *"), 55},
+        {s.ProbabilityB, &pendingB, WaitingRequestKind::Percent, "90",
+         heading + QStringList("   90.00 %*      1 .. 4"), 15},
+        {s.ProbabilityA, &pendingA, WaitingRequestKind::Range, "2", {"   13.89 %       2 .. 2 *"}, 55},
+    };
+    for (const Request& r : requests) {
+      s.WaitInput = r.input;
+      QCOMPARE(Lines(TwoEventWaitingRequest(s, r.p, r.kind, *r.pending).lines), r.lines);
+      QCOMPARE(s.Probability, r.p);
+      QCOMPARE(s.WaitLimit, r.limit);
+    }
   }
 
   void printAndClipboardAssemblies_data() {
