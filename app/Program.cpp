@@ -7,6 +7,8 @@
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
 #include "report/Unit2.h"
+#include "tools/Statunit.h"
+#include "tools/Unit7.h"
 #include "tools/Unit9.h"
 #include "widgets/HelpWindow.h"
 
@@ -25,7 +27,9 @@ void Program::CreateWindows() {
   aboutBox = new TAboutBox(form1);
   overskrif = new TOverskrif(form1->Output(), form1);
   form3 = new TForm3(*this);
+  statForm = new TStatForm(*this);
   form5 = new TForm5(*this);
+  form7 = new TForm7(*this);
   form9 = new TForm9(*this);
 }
 

@@ -15,6 +15,8 @@ class TForm3;
 class TForm5;
 class TForm9;
 class TOverskrif;
+class TStatForm;
+class TForm7;
 
 class Program {
  public:
@@ -40,7 +42,9 @@ class Program {
   TAboutBox* aboutBox = nullptr;
   TOverskrif* overskrif = nullptr;
   TForm3* form3 = nullptr;
+  TStatForm* statForm = nullptr;
   TForm5* form5 = nullptr;
+  TForm7* form7 = nullptr;
   TForm9* form9 = nullptr;
 
  private:

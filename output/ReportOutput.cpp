@@ -34,8 +34,17 @@ std::string_view ReportOutput::Heading() const {
   return headingDialog ? std::string_view(headingDialog->Heading()) : std::string_view();
 }
 
-void ReportOutput::ShowHeadingDialog() {
-  if (headingDialog) headingDialog->exec();
+void ReportOutput::ShowHeadingDialog(QWidget* asker) {
+  if (!headingDialog) return;
+  // For the time it is shown the dialog belongs to the window that asks, so it stands over that
+  // window also when the window stays on top; then it goes back to its owner.
+  QWidget* owner = headingDialog->parentWidget();
+  if (!asker) asker = QApplication::activeWindow();
+  if (asker) asker = asker->window();
+  const Qt::WindowFlags flags = headingDialog->windowFlags();
+  if (asker && asker != owner && asker != headingDialog) headingDialog->setParent(asker, flags);
+  headingDialog->exec();
+  if (headingDialog && headingDialog->parentWidget() != owner) headingDialog->setParent(owner, flags);
 }
 
 QPrinter& ReportOutput::Printer() {

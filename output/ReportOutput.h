@@ -30,8 +30,8 @@ class ReportOutput {
   void AttachHeadingDialog(TOverskrif* dialog);
   std::string_view Heading() const;
 
-  // Shows the heading dialog modally.
-  void ShowHeadingDialog();
+  // Shows the heading dialog modally over asker's window (by default the active window).
+  void ShowHeadingDialog(QWidget* asker = nullptr);
   // Prints ResultLines (AltResultLines while PrintSource is set) under the heading, after the
   // print dialog; tells the user when the print job fails.
   PrintOutcome PrintReport();

@@ -15,6 +15,8 @@
 #include "output/ReportOutput.h"
 #include "report/OneEventReport.h"
 #include "report/TwoEventReport.h"
+#include "tools/Statunit.h"
+#include "tools/Unit7.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -215,7 +217,13 @@ void TForm2::SpeedButton6Click() {}
 
 void TForm2::SpeedButton7Click() {
   const double p = program.state.Probability;
-  if (!(p > 0) || p >= 1) ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
+  if (!(p > 0) || p >= 1) {
+    ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
+  } else if (program.state.EventMode == 1) {
+    program.statForm->exec();
+  } else {
+    program.form7->exec();
+  }
 }
 
 void TForm2::SpeedButton8Click() {}

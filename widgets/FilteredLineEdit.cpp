@@ -2,16 +2,21 @@
 #include "widgets/FilteredLineEdit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace {
 
-// Refuses any text the field does not admit, so pasted text is screened too.
+// Maps the field's mapped characters and refuses any text the field does not admit, so pasted
+// text is screened too.
 class AdmittedCharacters final : public QValidator {
  public:
   AdmittedCharacters(const FilteredLineEdit& edit) : QValidator(nullptr), edit(edit) {}
 
-  State validate(QString& input, int&) const override { return edit.Admits(input) ? Acceptable : Invalid; }
+  State validate(QString& input, int&) const override {
+    input = edit.Mapped(input);
+    return edit.Admits(input) ? Acceptable : Invalid;
+  }
 
  private:
   const FilteredLineEdit& edit;
@@ -37,6 +42,21 @@ bool FilteredLineEdit::Admits(const QString& text) const {
     if (!Accepts(c)) return false;
   }
   return !textRule || textRule(text);
+}
+
+void FilteredLineEdit::MapCharacter(QChar from, QChar to) {
+  const qsizetype at = mapFrom.indexOf(from);
+  if (at >= 0) {
+    mapTo[at] = to;
+  } else {
+    mapFrom.append(from);
+    mapTo.append(to);
+  }
+}
+
+QString FilteredLineEdit::Mapped(QString text) const {
+  for (qsizetype i = 0; i < mapFrom.size(); ++i) text.replace(mapFrom.at(i), mapTo.at(i));
+  return text;
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -70,4 +90,14 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
 void FilteredLineEdit::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
   emit KeyReleased();
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit Clicked();
+}
+
+void FilteredLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit DoubleClicked();
 }

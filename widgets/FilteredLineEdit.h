@@ -1,5 +1,5 @@
 // A one-line edit that admits only a fixed set of characters, with an optional length limit, and
-// reports accepted keys, Enter and F1 to the window that owns it.
+// reports accepted keys, Enter, F1 and clicks to the window that owns it.
 #pragma once
 
 #include <QLineEdit>
@@ -20,6 +20,10 @@ class FilteredLineEdit : public QLineEdit {
   // pasted text before the rule sees it.
   void SetTextRule(std::function<bool(const QString&)> rule) { textRule = std::move(rule); }
   bool Admits(const QString& text) const;
+  // Every from that is typed or pasted becomes to; from must be admitted, to should be too.
+  void MapCharacter(QChar from, QChar to);
+  // The text with every mapped character replaced.
+  QString Mapped(QString text) const;
 
  signals:
   // A character key or backspace was pressed, before the field decides whether it admits it.
@@ -29,12 +33,19 @@ class FilteredLineEdit : public QLineEdit {
   void EnterPressed();
   void HelpRequested();
   void KeyReleased();
+  // A click or a double click, after the field has handled it.
+  void Clicked();
+  void DoubleClicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QString accepted;
   std::function<bool(const QString&)> textRule;
+  QString mapFrom;
+  QString mapTo;
 };

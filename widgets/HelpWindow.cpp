@@ -29,7 +29,12 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 
 void HelpWindow::ShowFirstPage(QWidget* asker) {
   QWidget* owner = asker ? asker->window() : nullptr;
-  if (owner != this && parentWidget() != owner) setParent(owner, Qt::Window);
+  // Over a window that stays on top the help has to stay on top as well to be seen.
+  const bool onTop = owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (owner != this &&
+      (parentWidget() != owner || windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)) {
+    setParent(owner, onTop ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+  }
   browser->setSource(QUrl(QString::fromLatin1(HelpDocument)));
   browser->verticalScrollBar()->setValue(0);
   browser->horizontalScrollBar()->setValue(0);

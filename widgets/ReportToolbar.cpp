@@ -44,7 +44,8 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
     if (fill) fill();
     output.PrintReport();
   });
-  QObject::connect(bar.heading, &QToolButton::clicked, window, [&output] { output.ShowHeadingDialog(); });
+  QObject::connect(bar.heading, &QToolButton::clicked, window,
+                   [&output, window] { output.ShowHeadingDialog(window); });
   QObject::connect(bar.copy, &QToolButton::clicked, window, [copy = commands.copy] {
     if (copy) copy();
   });

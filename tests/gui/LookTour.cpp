@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -19,6 +20,8 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
+#include "tools/Statunit.h"
+#include "tools/Unit7.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -191,6 +194,65 @@ int main(int argc, char* argv[]) {
        }},
       {always, [] { Grab("14-distribution-six-dice.png"); }},
       {always, [] { static_cast<TForm9*>(Modal())->SpeedButton4->click(); }},
+      {NoModal, command("nhndelse1")},
+      {dialogOpen,
+       [] {
+         TForm3* d = Dialog();
+         for (QLineEdit* field : {d->Edit1, d->Edit4, d->Edit5, d->Edit6, d->Edit7}) field->clear();
+         Type(d->Edit2, "2");
+         Type(d->Edit3, "7");
+         d->BitBtn1->click();
+       }},
+      {NoModal, [form2] { form2->SpeedButton7->click(); }},
+      {[] { return ModalNamed("StatForm"); },
+       [] {
+         auto* w = static_cast<TStatForm*>(Modal());
+         Type(w->Edit1, "3..5");
+         QTest::keyClick(w->Edit1, Qt::Key_Return);
+         Type(w->Edit2, "50");
+         w->BitBtn2->click();
+         Type(w->Edit1, "10..");
+         w->BitBtn1->click();
+       }},
+      {always, [] { Grab("15-waiting-one.png"); }},
+      {always, [] { Modal()->findChild<QToolButton*>("SpeedButton2")->click(); }},
+      {[] { return ModalNamed("Overskrif"); }, [] { Grab("16-waiting-heading.png"); }},
+      {always, [] { Modal()->close(); }},
+      {[] { return ModalNamed("StatForm"); },
+       [] { QTest::keyClick(static_cast<TStatForm*>(Modal())->Edit1, Qt::Key_F1); }},
+      {always, [] { Grab("17-waiting-help.png"); }},
+      {always, [] { Modal()->findChild<QTextBrowser*>("HelpBrowser")->scrollToAnchor("ventetid"); }},
+      {always, [] { Grab("17-waiting-help-section.png"); }},
+      {always, [] { Modal()->findChild<QWidget*>("HelpWindow")->close(); }},
+      {[] { return ModalNamed("StatForm"); }, [] { Modal()->close(); }},
+      {NoModal, command("ohndelser1")},
+      {twoDialogOpen,
+       [] {
+         TForm5* d = TwoDialog();
+         for (QLineEdit* field : {d->Edit1, d->Edit3, d->Edit4, d->Edit5, d->Edit6, d->Edit7, d->Edit8,
+                                  d->Edit10, d->Edit11, d->Edit12, d->Edit13, d->Edit14}) {
+           field->clear();
+         }
+         Type(d->Edit2, "2");
+         Type(d->Edit3, "7");
+         Type(d->Edit11, "1");
+         d->BitBtn1->click();
+       }},
+      {NoModal, [form2] { form2->SpeedButton7->click(); }},
+      {[] { return ModalNamed("MessageBox"); }, [] { Grab("18-waiting-two-message.png"); }},
+      {always, [] { qobject_cast<QMessageBox*>(Modal())->button(QMessageBox::Ok)->click(); }},
+      {[] { return ModalNamed("Form7"); },
+       [] {
+         auto* w = static_cast<TForm7*>(Modal());
+         Type(w->Edit1, "10..");
+         QTest::keyClick(w->Edit1, Qt::Key_Return);
+         Type(w->Edit2, "50");
+         w->BitBtn2->click();
+         Type(w->Edit4, "90");
+         w->BitBtn4->click();
+       }},
+      {always, [] { Grab("19-waiting-two.png"); }},
+      {always, [] { Modal()->close(); }},
   });
   return QApplication::exec();
 }

@@ -229,12 +229,21 @@ class OneEventFlowTest : public QObject {
     QFETCH(QString, min);
     QFETCH(bool, refused);
     StateEvent([this] { Menu(); }, {"2", "", "", "", width, max, min});
-    QString caption, text;
-    if (refused) AnswerMessage(&caption, &text);
+    QString caption, text, opened;
+    if (refused) {
+      AnswerMessage(&caption, &text);
+    } else {
+      WhenModal("StatForm", [&opened](QWidget* w) {
+        opened = w->objectName();
+        w->close();
+      });
+    }
     QTest::mouseClick(form2->SpeedButton7, Qt::LeftButton);
     if (refused) {
       QCOMPARE(caption, QStringLiteral("Ups "));
       QCOMPARE(text, QStringLiteral(" Ikke noget at lave statistik på "));
+    } else {
+      QCOMPARE(opened, QStringLiteral("StatForm"));
     }
   }
 

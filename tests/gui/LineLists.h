@@ -1,0 +1,18 @@
+// Line lists of the engine as Qt string lists and back, so tests compare them with QCOMPARE.
+#pragma once
+
+#include <QStringList>
+
+#include "engine/AppState.h"
+
+inline QStringList Lines(const LineList& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list;
+}
+
+inline LineList Std(const QStringList& lines) {
+  LineList list;
+  for (const QString& line : lines) list.push_back(line.toStdString());
+  return list;
+}

@@ -1,0 +1,147 @@
+// The one-event waiting-time window.
+#include "tools/Statunit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "output/ReportOutput.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Fonts.h"
+#include "widgets/Messages.h"
+
+namespace {
+
+// Room for a request line of the widest kind and for the fractile table.
+constexpr int ReportColumns = 76;
+constexpr int ReportRows = 34;
+
+}  // namespace
+
+TStatForm::TStatForm(Program& program)
+    : ToolWindow("StatForm", QStringLiteral("Ventetid"), program.form1), program(program) {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setFont(CourierNew(13));
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Label1 = new QLabel(QStringLiteral("Talområde: "), Panel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Edit1 = MakeWaitingField("Edit1", Panel1);
+  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  Label2 = new QLabel(QStringLiteral("Procent:"), Panel1);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Edit2 = MakeWaitingField("Edit2", Panel1);
+  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  for (QPushButton* ok : {BitBtn1, BitBtn2}) ok->setAutoDefault(false);
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+
+  const ReportToolbar toolbar = BuildWaitingToolbar(
+      this, program.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
+  Bevel1 = toolbar.bevel;
+  SpeedButton1 = toolbar.print;
+  SpeedButton2 = toolbar.heading;
+  SpeedButton3 = toolbar.copy;
+  SpeedButton4 = toolbar.close;
+
+  Memo1 = MakeWaitingMemo("Memo1", this);
+  column = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false};
+  BuildLayout();
+  const QFontMetrics metrics(font());
+  FitOnScreen(this, QSize(metrics.horizontalAdvance(QString(ReportColumns, QChar('0'))),
+                          metrics.lineSpacing() * ReportRows + Panel1->sizeHint().height()));
+
+  ConnectRequest(Edit1, BitBtn1,
+                 [this](const std::string& text) { Submit(WaitingRequestKind::Range, text); });
+  ConnectRequest(Edit2, BitBtn2,
+                 [this](const std::string& text) { Submit(WaitingRequestKind::Percent, text); });
+  connect(Edit1, &FilteredLineEdit::DoubleClicked, Edit1, &QLineEdit::selectAll);
+  connect(Edit2, &FilteredLineEdit::Clicked, Edit2, &QLineEdit::selectAll);
+  // F1 in the range field and on the two OK buttons; the percent field has none.
+  connect(Edit1, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+  BitBtn1->installEventFilter(this);
+  BitBtn2->installEventFilter(this);
+}
+
+void TStatForm::BuildLayout() {
+  auto* inputs = new QHBoxLayout(Panel1);
+  inputs->setContentsMargins(8, 6, 8, 6);
+  inputs->addWidget(Label1);
+  inputs->addWidget(Edit1);
+  inputs->addWidget(BitBtn1);
+  inputs->addSpacing(16);
+  inputs->addWidget(Label2);
+  inputs->addWidget(Edit2);
+  inputs->addWidget(BitBtn2);
+  inputs->addStretch(1);
+  inputs->addSpacing(16);
+  inputs->addWidget(Bevel1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1);
+  layout->addWidget(Memo1, 1);
+  setTabOrder(Edit1, BitBtn1);
+  setTabOrder(BitBtn1, Edit2);
+  setTabOrder(Edit2, BitBtn2);
+}
+
+bool TStatForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    program.ShowHelp(this);
+    return true;
+  }
+  return ToolWindow::eventFilter(watched, event);
+}
+
+void TStatForm::FormActivate() {
+  program.state.PrintSource = true;
+  column.TableHeaderPending = true;
+  ShowWaitingReport();
+}
+
+void TStatForm::FormClose() { program.state.PrintSource = false; }
+
+void TStatForm::ShowWaitingReport() {
+  const WaitingReport report = OneEventWaitingReport(program.state);
+  column.Show(report);
+  if (report.message.empty()) return;
+  // The message stands over the window once it is on the screen.
+  QTimer::singleShot(0, this, [this, message = report.message] {
+    if (isVisible()) ShowMessage(this, "Ups ", message);
+  });
+}
+
+void TStatForm::Submit(WaitingRequestKind kind, const std::string& text) {
+  program.state.WaitInput = text;
+  HandleWaitingRequest(kind);
+}
+
+void TStatForm::HandleWaitingRequest(WaitingRequestKind kind) {
+  column.Take(this, OneEventWaitingRequest(program.state, kind, column.TableHeaderPending));
+}
+
+void TStatForm::FillAltResultLines() { program.state.AltResultLines = OneEventAltResultLines(column.lines); }
+
+void TStatForm::SpeedButton3Click() {
+  ClipboardBuffer& buffer = program.Output().Buffer();
+  buffer.Clear();
+  buffer.AppendLines(OneEventClipboardLines(program.Output().Heading(), column.lines));
+  buffer.CopyToClipboard();
+}

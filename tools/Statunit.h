@@ -1,0 +1,55 @@
+// The one-event waiting-time window TStatForm: the fractile table of the waiting time with its
+// mean, variance and standard deviation, and the answers to range and percent requests.
+#pragma once
+
+#include "tools/WaitingColumn.h"
+#include "widgets/ToolWindow.h"
+
+class FilteredLineEdit;
+class Program;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+class TStatForm : public ToolWindow {
+  Q_OBJECT
+
+ public:
+  explicit TStatForm(Program& program);
+
+  QFrame* Panel1;
+  QLabel* Label1;
+  FilteredLineEdit* Edit1;  // range
+  QPushButton* BitBtn1;
+  QLabel* Label2;
+  FilteredLineEdit* Edit2;  // percent
+  QPushButton* BitBtn2;
+  QFrame* Bevel1;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton4;
+  QPlainTextEdit* Memo1;
+
+  // The request table's heading is still to be written in this showing.
+  bool TableHeaderPending() const { return column.TableHeaderPending; }
+
+  void ShowWaitingReport();
+  void HandleWaitingRequest(WaitingRequestKind kind);
+  void FillAltResultLines();
+  void SpeedButton3Click();
+
+ protected:
+  void FormActivate() override;
+  void FormClose() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void Submit(WaitingRequestKind kind, const std::string& text);
+
+  Program& program;
+  WaitingColumn column;
+};

@@ -1,0 +1,225 @@
+// The two-event waiting-time window.
+#include "tools/Unit7.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "output/ReportOutput.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Fonts.h"
+#include "widgets/Messages.h"
+
+namespace {
+
+// Room in each memo for the widest line of a column, a probability line over 46656 outcomes.
+constexpr int ColumnCharacters = 46;
+constexpr int ReportRows = 36;
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QToolButton* MakeOkButton(const char* name, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogOkButton));
+  return button;
+}
+
+}  // namespace
+
+TForm7::TForm7(Program& program)
+    : ToolWindow("Form7", QStringLiteral("Ventetid"), program.form1), program(program) {
+  setFont(CourierNew(13));
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Label3 = MakeLabel("Label3", QStringLiteral("Hændelse A:"), Panel1);
+  Label4 = MakeLabel("Label4", QStringLiteral("Hændelse B:"), Panel1);
+  Label7 = MakeLabel("Label7", QStringLiteral("Hændelse A*B:"), Panel1);
+  for (QLabel* heading : {Label3, Label4, Label7}) heading->setFont(CourierNew(16, true));
+  Label1 = MakeLabel("Label1", QStringLiteral("Talområde:"), Panel1);
+  Label5 = MakeLabel("Label5", QStringLiteral("Talområde:"), Panel1);
+  Label8 = MakeLabel("Label8", QStringLiteral("Talområde:"), Panel1);
+  Label2 = MakeLabel("Label2", QStringLiteral("Procent:"), Panel1);
+  Label6 = MakeLabel("Label6", QStringLiteral("Procent:"), Panel1);
+  Label9 = MakeLabel("Label9", QStringLiteral("Procent:"), Panel1);
+  Edit1 = MakeWaitingField("Edit1", Panel1);
+  Edit2 = MakeWaitingField("Edit2", Panel1);
+  Edit3 = MakeWaitingField("Edit3", Panel1);
+  Edit4 = MakeWaitingField("Edit4", Panel1);
+  Edit5 = MakeWaitingField("Edit5", Panel1);
+  Edit6 = MakeWaitingField("Edit6", Panel1);
+  BitBtn1 = MakeOkButton("BitBtn1", Panel1);
+  BitBtn2 = MakeOkButton("BitBtn2", Panel1);
+  BitBtn3 = MakeOkButton("BitBtn3", Panel1);
+  BitBtn4 = MakeOkButton("BitBtn4", Panel1);
+  BitBtn5 = MakeOkButton("BitBtn5", Panel1);
+  BitBtn6 = MakeOkButton("BitBtn6", Panel1);
+
+  const ReportToolbar toolbar = BuildWaitingToolbar(
+      this, program.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
+  Bevel1 = toolbar.bevel;
+  SpeedButton1 = toolbar.print;
+  SpeedButton2 = toolbar.heading;
+  SpeedButton3 = toolbar.copy;
+  SpeedButton4 = toolbar.close;
+
+  Memo1 = MakeWaitingMemo("Memo1", this);
+  Memo2 = MakeWaitingMemo("Memo2", this);
+  Memo3 = MakeWaitingMemo("Memo3", this);
+  for (QPlainTextEdit* memo : {Memo2, Memo3}) memo->setFocusPolicy(Qt::StrongFocus);  // tab stops
+  columns[A] = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false};
+  columns[B] = {Edit3, BitBtn3, Edit4, BitBtn4, Memo2, {}, false};
+  columns[AB] = {Edit5, BitBtn5, Edit6, BitBtn6, Memo3, {}, false};
+  BuildLayout();
+  const QFontMetrics metrics(font());
+  FitOnScreen(this, QSize(3 * metrics.horizontalAdvance(QString(ColumnCharacters, QChar('0'))),
+                          metrics.lineSpacing() * ReportRows + Panel1->sizeHint().height()));
+
+  for (Column c : {A, B, AB}) {
+    WaitingColumn& column = columns[c];
+    ConnectRequest(column.rangeField, column.rangeOk, [this, c](const std::string& text) {
+      this->program.state.WaitInput = text;
+      HandleWaitingRequest(c, WaitingRequestKind::Range);
+    });
+    ConnectRequest(column.percentField, column.percentOk, [this, c](const std::string& text) {
+      this->program.state.WaitInput = text;
+      HandleWaitingRequest(c, WaitingRequestKind::Percent);
+    });
+    for (FilteredLineEdit* field : {column.rangeField, column.percentField}) {
+      connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+    }
+  }
+}
+
+void TForm7::BuildLayout() {
+  // The inputs of each column stand over its memo: both rows share the margins and the stretch.
+  auto* inputs = new QGridLayout;
+  inputs->setContentsMargins(0, 0, 0, 0);
+  inputs->setHorizontalSpacing(0);
+  const QList<QList<QWidget*>> columnInputs = {{Label3, Label1, Edit1, BitBtn1, Label2, Edit2, BitBtn2},
+                                               {Label4, Label5, Edit3, BitBtn3, Label6, Edit4, BitBtn4},
+                                               {Label7, Label8, Edit5, BitBtn5, Label9, Edit6, BitBtn6}};
+  for (qsizetype c = 0; c < columnInputs.size(); ++c) {
+    const QList<QWidget*>& w = columnInputs[c];
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(8, 2, 8, 2);
+    grid->addWidget(w[0], 0, 0, 1, 3);
+    for (int row = 1; row <= 2; ++row) {
+      grid->addWidget(w[3 * row - 2], row, 0);
+      grid->addWidget(w[3 * row - 1], row, 1);
+      grid->addWidget(w[3 * row], row, 2);
+    }
+    grid->setColumnStretch(3, 1);
+    inputs->addLayout(grid, 0, static_cast<int>(c));
+    inputs->setColumnStretch(static_cast<int>(c), 1);
+  }
+
+  auto* toolbarRow = new QHBoxLayout;
+  toolbarRow->setContentsMargins(8, 0, 8, 0);
+  toolbarRow->addWidget(Bevel1);
+  toolbarRow->addStretch(1);
+  auto* panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(0, 6, 0, 6);
+  panelLayout->addLayout(toolbarRow);
+  panelLayout->addLayout(inputs);
+
+  Panel2 = new QFrame(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel3 = new QFrame(this);
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  Panel4 = new QFrame(this);
+  Panel4->setObjectName(QStringLiteral("Panel4"));
+  auto* memos = new QHBoxLayout;
+  memos->setSpacing(0);
+  for (auto [panel, memo] : {std::pair{Panel2, Memo1}, std::pair{Panel3, Memo2}, std::pair{Panel4, Memo3}}) {
+    auto* holder = new QVBoxLayout(panel);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(memo);
+    memos->addWidget(panel, 1);
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1);
+  layout->addLayout(memos, 1);
+
+  const QList<QWidget*> order = {Edit1, BitBtn1, Edit2, BitBtn2, Edit3, BitBtn3,
+                                 Edit4, BitBtn4, Edit5, BitBtn5, Edit6, BitBtn6};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+double TForm7::ColumnProbability(Column c) const {
+  const AppState& s = program.state;
+  switch (c) {
+    case A:
+      return s.ProbabilityA;
+    case B:
+      return s.ProbabilityB;
+    case AB:
+      break;
+  }
+  return s.ProbabilityAB;
+}
+
+void TForm7::FormActivate() {
+  program.state.PrintSource = true;
+  for (WaitingColumn& column : columns) column.TableHeaderPending = true;
+  ShowWaitingReport();
+}
+
+void TForm7::FormClose() { program.state.PrintSource = false; }
+
+void TForm7::ShowWaitingReport() {
+  AppState& s = program.state;
+  const std::string* fractions[] = {&s.FractionTextA, &s.FractionTextB, &s.FractionTextAB};
+  std::vector<std::string> messages;
+  for (Column c : {A, B, AB}) {
+    const WaitingReport report = TwoEventWaitingColumn(s, ColumnProbability(c), *fractions[c]);
+    columns[c].Show(report);
+    if (!report.message.empty()) messages.push_back(report.message);
+  }
+  if (messages.empty()) return;
+  // The messages stand over the window once it is on the screen, one after the other.
+  QTimer::singleShot(0, this, [this, messages] {
+    for (const std::string& message : messages) {
+      if (isVisible()) ShowMessage(this, "Ups ", message);
+    }
+  });
+}
+
+void TForm7::HandleWaitingRequest(Column c, WaitingRequestKind kind) {
+  WaitingColumn& column = columns[c];
+  column.Take(this,
+              TwoEventWaitingRequest(program.state, ColumnProbability(c), kind, column.TableHeaderPending));
+}
+
+void TForm7::FillAltResultLines() {
+  program.state.AltResultLines =
+      TwoEventAltResultLines(columns[A].lines, columns[B].lines, columns[AB].lines);
+}
+
+void TForm7::SpeedButton3Click() {
+  ClipboardBuffer& buffer = program.Output().Buffer();
+  buffer.Clear();
+  buffer.AppendLines(TwoEventClipboardLines(program.Output().Heading(), columns[A].lines, columns[B].lines,
+                                            columns[AB].lines));
+  buffer.CopyToClipboard();
+}

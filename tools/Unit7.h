@@ -1,0 +1,78 @@
+// The two-event waiting-time window TForm7: the waiting-time statistics of A, B and A*B side by
+// side, each column with its own fractile table and request table.
+#pragma once
+
+#include <array>
+
+#include "tools/WaitingColumn.h"
+#include "widgets/ToolWindow.h"
+
+class FilteredLineEdit;
+class Program;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+class TForm7 : public ToolWindow {
+  Q_OBJECT
+
+ public:
+  enum Column { A = 0, B = 1, AB = 2 };
+
+  explicit TForm7(Program& program);
+
+  QFrame* Panel1;
+  QLabel* Label3;  // "Hændelse A:"
+  QLabel* Label4;  // "Hændelse B:"
+  QLabel* Label7;  // "Hændelse A*B:"
+  QLabel* Label1;  // "Talområde:" of A, B and A*B
+  QLabel* Label5;
+  QLabel* Label8;
+  QLabel* Label2;  // "Procent:" of A, B and A*B
+  QLabel* Label6;
+  QLabel* Label9;
+  FilteredLineEdit* Edit1;  // A: range
+  FilteredLineEdit* Edit2;  // A: percent
+  FilteredLineEdit* Edit3;  // B: range
+  FilteredLineEdit* Edit4;  // B: percent
+  FilteredLineEdit* Edit5;  // A*B: range
+  FilteredLineEdit* Edit6;  // A*B: percent
+  QToolButton* BitBtn1;
+  QToolButton* BitBtn2;
+  QToolButton* BitBtn3;
+  QToolButton* BitBtn4;
+  QToolButton* BitBtn5;
+  QToolButton* BitBtn6;
+  QFrame* Bevel1;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton4;
+  QFrame* Panel2;
+  QFrame* Panel3;
+  QFrame* Panel4;
+  QPlainTextEdit* Memo1;
+  QPlainTextEdit* Memo2;
+  QPlainTextEdit* Memo3;
+
+  // The column's request-table heading is still to be written in this showing.
+  bool TableHeaderPending(Column c) const { return columns[c].TableHeaderPending; }
+
+  void ShowWaitingReport();
+  void HandleWaitingRequest(Column c, WaitingRequestKind kind);
+  void FillAltResultLines();
+  void SpeedButton3Click();
+
+ protected:
+  void FormActivate() override;
+  void FormClose() override;
+
+ private:
+  void BuildLayout();
+  double ColumnProbability(Column c) const;
+
+  Program& program;
+  std::array<WaitingColumn, 3> columns;
+};

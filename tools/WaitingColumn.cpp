@@ -1,0 +1,88 @@
+// The shared parts of the waiting-time windows.
+#include "tools/WaitingColumn.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QString>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Messages.h"
+#include "widgets/ReportMemo.h"
+
+namespace {
+
+const QString RequestCharacters = QStringLiteral("0123456789.,");
+constexpr int FieldCharacters = 9;
+
+}  // namespace
+
+void WaitingColumn::Show(const WaitingReport& report) {
+  lines = report.lines;
+  ShowLines(memo, lines);
+  for (QWidget* control : {static_cast<QWidget*>(rangeField), static_cast<QWidget*>(rangeOk),
+                           static_cast<QWidget*>(percentField), static_cast<QWidget*>(percentOk)}) {
+    control->setEnabled(report.takesRequests);
+  }
+}
+
+void WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
+  if (!answer.message.empty()) {
+    ShowMessage(window, "Ups ", answer.message);
+    return;
+  }
+  for (const std::string& line : answer.lines) {
+    lines.push_back(line);
+    memo->appendPlainText(QString::fromStdString(line));
+  }
+}
+
+FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent) {
+  auto* field = new FilteredLineEdit(RequestCharacters, 0, parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->MapCharacter(QChar(','), QChar('.'));
+  const QString sample(FieldCharacters, QChar('0'));
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + 2 * field->fontMetrics().height());
+  return field;
+}
+
+QPlainTextEdit* MakeWaitingMemo(const char* name, QWidget* parent) {
+  QPlainTextEdit* memo = MakeReportMemo(QString::fromLatin1(name), parent->font(), parent);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  memo->document()->setDocumentMargin(2);  // three memos side by side show their lines whole at 800 pixels
+  return memo;
+}
+
+void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
+                    std::function<void(const std::string&)> submit) {
+  auto submitGiven = [field, submit] {
+    const std::string text = field->text().toStdString();
+    if (field->isEnabled() && IsGiven(text)) submit(text);
+  };
+  QObject::connect(field, &FilteredLineEdit::EnterPressed, field, submitGiven);
+  QObject::connect(ok, &QAbstractButton::clicked, field, submitGiven);
+}
+
+ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
+                                  std::function<void()> fillAltResultLines, std::function<void()> copy) {
+  ReportCommands commands;
+  commands.fillPrintLines = std::move(fillAltResultLines);
+  commands.copy = std::move(copy);
+  ReportToolbarNames names;
+  names.closeHint = "Luk";
+  return BuildReportToolbar(window, output, commands, names);
+}
+
+void FitOnScreen(QWidget* window, QSize preferred) {
+  const QScreen* screen = window->screen();
+  if (!screen) {
+    window->resize(preferred);
+    return;
+  }
+  QSize frame = window->frameGeometry().size() - window->size();
+  if (frame.width() <= 0 || frame.height() <= 0) frame = QSize(8, 32);  // before the first showing
+  const QSize room = screen->availableGeometry().size() - frame;
+  window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint()));
+}

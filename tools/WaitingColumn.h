@@ -1,0 +1,56 @@
+// What the two waiting-time windows share: one column of a report memo with its range and
+// percent fields and their OK buttons, and the making of those controls.
+#pragma once
+
+#include <QSize>
+#include <functional>
+#include <string>
+
+#include "engine/AppState.h"
+#include "tools/WaitingReport.h"
+#include "widgets/ReportToolbar.h"
+
+class FilteredLineEdit;
+class QAbstractButton;
+class QPlainTextEdit;
+class QWidget;
+class ReportOutput;
+
+// One event's part of a waiting-time window. The memo shows lines, and nothing else writes it.
+struct WaitingColumn {
+  FilteredLineEdit* rangeField = nullptr;
+  QAbstractButton* rangeOk = nullptr;
+  FilteredLineEdit* percentField = nullptr;
+  QAbstractButton* percentOk = nullptr;
+  QPlainTextEdit* memo = nullptr;
+
+  LineList lines;
+  // The heading of the request table has not been written since the window was last shown.
+  bool TableHeaderPending = false;
+
+  // Shows the report from scratch; the fields and their OK buttons take requests only when the
+  // report does.
+  void Show(const WaitingReport& report);
+  // Appends an answer's lines, or shows its message under window and changes nothing.
+  void Take(QWidget* window, const WaitingAnswer& answer);
+};
+
+// A request field: digits, "." and ","; a typed or pasted comma becomes a point.
+FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent);
+
+// A report memo in the window's font: read-only, no wrap, a vertical scroll bar, and a
+// horizontal one only while a line is wider than the memo.
+QPlainTextEdit* MakeWaitingMemo(const char* name, QWidget* parent);
+
+// Enter in field and a click on ok submit the field's text when it is given (the key is always
+// swallowed); submit gets the text.
+void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
+                    std::function<void(const std::string&)> submit);
+
+// The toolbar of a waiting-time window: print fills AltResultLines first, copy assembles the
+// window's own clipboard text, and the close button's hint is "Luk".
+ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
+                                  std::function<void()> fillAltResultLines, std::function<void()> copy);
+
+// The window's size for showing: preferred, but never larger than the screen's free area.
+void FitOnScreen(QWidget* window, QSize preferred);
