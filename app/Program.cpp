@@ -7,6 +7,7 @@
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
 #include "report/Unit2.h"
+#include "tools/Unit8.h"
 #include "widgets/HelpWindow.h"
 
 Program::Program() { CreateWindows(); }
@@ -25,6 +26,7 @@ void Program::CreateWindows() {
   overskrif = new TOverskrif(form1->Output(), form1);
   form3 = new TForm3(*this);
   form5 = new TForm5(*this);
+  form8 = new TForm8(*this);
 }
 
 void Program::Start() { form1->show(); }

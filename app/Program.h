@@ -13,6 +13,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm5;
+class TForm8;
 class TOverskrif;
 
 class Program {
@@ -40,6 +41,7 @@ class Program {
   TOverskrif* overskrif = nullptr;
   TForm3* form3 = nullptr;
   TForm5* form5 = nullptr;
+  TForm8* form8 = nullptr;
 
  private:
   void CreateWindows();

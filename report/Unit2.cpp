@@ -15,6 +15,7 @@
 #include "output/ReportOutput.h"
 #include "report/OneEventReport.h"
 #include "report/TwoEventReport.h"
+#include "tools/Unit8.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -218,7 +219,7 @@ void TForm2::SpeedButton7Click() {
   if (!(p > 0) || p >= 1) ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
 }
 
-void TForm2::SpeedButton8Click() {}
+void TForm2::SpeedButton8Click() { program.form8->exec(); }
 
 void TForm2::AppendOnce(QToolButton* button, const std::string& line) {
   Memo1->appendPlainText(QString::fromStdString(line));
