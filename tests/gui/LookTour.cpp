@@ -19,6 +19,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
+#include "tools/Unit8.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -174,6 +175,17 @@ int main(int argc, char* argv[]) {
        }},
       {always, [form2] { form2->Memo1->moveCursor(QTextCursor::End); }},
       {always, [] { Grab("12-two-report-six-dice.png"); }},
+      {always, [form2] { form2->SpeedButton8->click(); }},
+      {[] { return ModalNamed("Form8"); },
+       [] {
+         auto* f = qobject_cast<TForm8*>(Modal());
+         Type(f->Edit1, "100");
+         QTest::keyClick(f->Edit1, Qt::Key_Return);
+         Type(f->Edit1, "2000");
+         f->SpeedButton4->click();
+       }},
+      {always, [] { Grab("13-simulation.png"); }},
+      {always, [] { qobject_cast<TForm8*>(Modal())->SpeedButton5->click(); }},
   });
   return QApplication::exec();
 }
