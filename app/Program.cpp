@@ -9,6 +9,7 @@
 #include "report/Unit2.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
+#include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/HelpWindow.h"
 
@@ -30,6 +31,7 @@ void Program::CreateWindows() {
   statForm = new TStatForm(*this);
   form5 = new TForm5(*this);
   form7 = new TForm7(*this);
+  form8 = new TForm8(*this);
   form9 = new TForm9(*this);
 }
 

@@ -13,6 +13,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm5;
+class TForm8;
 class TForm9;
 class TOverskrif;
 class TStatForm;
@@ -45,6 +46,7 @@ class Program {
   TStatForm* statForm = nullptr;
   TForm5* form5 = nullptr;
   TForm7* form7 = nullptr;
+  TForm8* form8 = nullptr;
   TForm9* form9 = nullptr;
 
  private:

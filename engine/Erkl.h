@@ -9,5 +9,6 @@
 #include "engine/NumberFormat.h"
 #include "engine/Patterns.h"
 #include "engine/RandomPips.h"
+#include "engine/Simulation.h"
 #include "engine/ValueLists.h"
 #include "engine/Waiting.h"

@@ -17,6 +17,7 @@
 #include "report/TwoEventReport.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
+#include "tools/Unit8.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -226,7 +227,7 @@ void TForm2::SpeedButton7Click() {
   }
 }
 
-void TForm2::SpeedButton8Click() {}
+void TForm2::SpeedButton8Click() { program.form8->exec(); }
 
 void TForm2::AppendOnce(QToolButton* button, const std::string& line) {
   Memo1->appendPlainText(QString::fromStdString(line));

@@ -144,6 +144,19 @@ QIcon TwoDiceIcon() {
   });
 }
 
+// A die tumbling through the air, with the lines of its flight behind it.
+QIcon ThrowDiceIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(QColor(30, 110, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 13), QPointF(10, 13));
+    p.drawLine(QPointF(4, 18), QPointF(11, 18));
+    p.drawLine(QPointF(2, 23), QPointF(10, 23));
+    p.translate(21, 17);
+    p.rotate(20);
+    DrawDie(p, QRectF(-8.5, -8.5, 17, 17), 4, QColor(220, 40, 40), Qt::white);
+  });
+}
+
 QIcon ExitDoorIcon() {
   return MakeIcon([](QPainter& p) {
     p.setPen(QPen(Ink, 1.2));

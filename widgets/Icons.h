@@ -11,6 +11,7 @@ QIcon NewEventIcon();
 QIcon GlassesTickIcon();
 QIcon DigitsIcon();
 QIcon TwoDiceIcon();
+QIcon ThrowDiceIcon();
 QIcon ExitDoorIcon();
 QIcon EraserIcon();
 // Bars of a distribution over an axis.

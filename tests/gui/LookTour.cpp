@@ -22,6 +22,7 @@
 #include "report/Unit2.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
+#include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -253,6 +254,17 @@ int main(int argc, char* argv[]) {
        }},
       {always, [] { Grab("19-waiting-two.png"); }},
       {always, [] { Modal()->close(); }},
+      {always, [form2] { form2->SpeedButton8->click(); }},
+      {[] { return ModalNamed("Form8"); },
+       [] {
+         auto* f = qobject_cast<TForm8*>(Modal());
+         Type(f->Edit1, "100");
+         QTest::keyClick(f->Edit1, Qt::Key_Return);
+         Type(f->Edit1, "2000");
+         f->SpeedButton4->click();
+       }},
+      {always, [] { Grab("20-simulation.png"); }},
+      {always, [] { qobject_cast<TForm8*>(Modal())->SpeedButton5->click(); }},
   });
   return QApplication::exec();
 }

@@ -1,0 +1,132 @@
+// The throw simulation: each simulated throw goes through the same criterion tests as the enumeration.
+#include "engine/Simulation.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/Binomial.h"
+#include "engine/Enumeration.h"
+#include "engine/NumberFormat.h"
+#include "engine/RandomPips.h"
+
+namespace {
+
+struct ReadNumber {
+  bool wellFormed = false;
+  int32_t value = 0;
+};
+
+ReadNumber ReadWholeNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const size_t firstDigit = i;
+  // Kept within a little more than 32 bits, so a long run of digits cannot overflow.
+  constexpr int64_t Cap = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+  int64_t magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = std::min(Cap, magnitude * 10 + (text[i] - '0'));
+  }
+  if (i == firstDigit || i != text.size()) return {};
+  const int64_t value = negative ? -magnitude : magnitude;
+  return {true, static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                         std::numeric_limits<int32_t>::max()))};
+}
+
+// Whether event occurs in the current throw, tested as the two-event enumeration tests it.
+bool TestLoadedEvent(AppState& s, const EventSpec& event) {
+  s.CriterionHits.fill(false);
+  LoadEvent(s, event);
+  RunCriterionTests(s);
+  s.EventOccurs = AllGivenCriteriaHit(s);
+  return s.EventOccurs;
+}
+
+void AppendInterval(AppState& s, IntervalCount which, LineList& block) {
+  // Within a run the count lies in 0 .. SimThrowCount, so the interval is always found.
+  const std::optional<ConfidenceInterval> interval = ComputeConfidenceInterval(s, which);
+  if (!interval) return;
+  block.push_back(" 90%-konfidensinterval: " + Fixed(interval->Lower, 5, 3) + " .. " +
+                  Fixed(interval->Upper, 5, 3));
+}
+
+}  // namespace
+
+ThrowCountCheck ReadThrowCount(AppState& s, std::string_view text) {
+  const ReadNumber number = ReadWholeNumber(text);
+  s.SimThrowCount = number.value;
+  if (!number.wellFormed) return ThrowCountCheck::NotANumber;
+  if (number.value < MinSimThrows || number.value > MaxSimThrows) return ThrowCountCheck::OutOfRange;
+  return ThrowCountCheck::Accepted;
+}
+
+std::string_view ThrowCountMessage(ThrowCountCheck check) {
+  switch (check) {
+    case ThrowCountCheck::NotANumber:
+      return ThrowCountNotANumberText;
+    case ThrowCountCheck::OutOfRange:
+      return ThrowCountOutOfRangeText;
+    case ThrowCountCheck::Accepted:
+      break;
+  }
+  return {};
+}
+
+void DrawThrow(AppState& s) {
+  for (int d = 1; d <= s.DiceCount && d <= MaxDice; ++d) s.Throw[d] = DrawPip(s);
+  CountFaces(s);
+}
+
+LineList RunSimulation(AppState& s, std::string_view countText) {
+  LineList block;
+  if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return block;
+  if (s.DiceCount < 1 || s.DiceCount > MaxDice) return block;
+
+  const int32_t keptEventCount = s.EventCount;
+  s.EventCount = 0;
+  s.CountA = 0;
+  s.CountB = 0;
+  s.CountAB = 0;
+  const bool oneEvent = s.EventMode == 1;
+  for (int32_t i = 0; i < s.SimThrowCount; ++i) {
+    DrawThrow(s);
+    if (oneEvent) {
+      // The enumeration's own step: counts the event and lists the throw while the examples are few.
+      RunCriterionTests(s);
+      CombineAndCount(s);
+    } else {
+      const bool a = TestLoadedEvent(s, s.EventA);
+      if (a) ++s.CountA;
+      const bool b = TestLoadedEvent(s, s.EventB);
+      if (b) ++s.CountB;
+      if (a && b) ++s.CountAB;
+    }
+  }
+
+  block.insert(block.end(), {" ", " Antal kast: " + std::string(countText), " "});
+  if (oneEvent) {
+    const char* label =
+        s.CombinedEvent ? " Antal forekomster af kombineret hændelse: " : " Antal forekomster af hændelsen: ";
+    block.push_back(label + Plain(s.EventCount));
+    block.push_back(" ");
+    AppendInterval(s, IntervalEventCount, block);
+  } else {
+    const struct {
+      const char* name;
+      int32_t count;
+      IntervalCount which;
+    } events[] = {{"A", s.CountA, IntervalCountA},
+                  {"B", s.CountB, IntervalCountB},
+                  {"A*B", s.CountAB, IntervalCountAB}};
+    for (const auto& event : events) {
+      block.push_back(" Antal forekomster af " + std::string(event.name) + ": " + Plain(event.count));
+      AppendInterval(s, event.which, block);
+      block.push_back(" ");
+    }
+  }
+  s.EventCount = keptEventCount;
+  return block;
+}

@@ -1,0 +1,271 @@
+// The simulation: reading the number of throws, and the throws with their counts and intervals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/Enumeration.h"
+#include "engine/Patterns.h"
+#include "engine/RandomPips.h"
+#include "engine/Simulation.h"
+#include "engine/ValueLists.h"
+
+namespace {
+
+struct Event {
+  std::string pattern{}, sum{}, max{}, min{};
+};
+
+EventSpec MakeEvent(const Event& e) {
+  EventSpec event;
+  event.PatternText = e.pattern;
+  event.SumText = e.sum;
+  event.MaxText = e.max;
+  event.MinText = e.min;
+  ParseEventLists(event);
+  return event;
+}
+
+// A freshly started program's state after a one-event report on dice dice.
+struct OneEventRun {
+  OneEventRun(int dice, const Event& e, bool combined = false) {
+    s.EventMode = 1;
+    s.DiceCount = dice;
+    s.Examples.OneEvent = &examples;
+    s.WorkingEvent = MakeEvent(e);
+    ParsePattern(s);
+    s.EventCount = 4321;  // what the report counted
+    s.CombinedEvent = combined;
+  }
+  LineList Run(const std::string& countText) {
+    EXPECT_EQ(ReadThrowCount(s, countText), ThrowCountCheck::Accepted);
+    return RunSimulation(s, countText);
+  }
+  AppState s;
+  VectorExampleList examples;
+};
+
+using Throw = std::array<int, MaxDice + 1>;
+
+// The generator's state after draws more pips from state.
+uint32_t StateAfter(uint32_t state, int draws) {
+  AppState pips;
+  pips.RandomState = state;
+  for (int i = 0; i < draws; ++i) DrawPip(pips);
+  return pips.RandomState;
+}
+
+// The next count throws the generator gives from state, drawn apart from the simulation.
+std::vector<Throw> NextThrows(uint32_t state, int dice, int count) {
+  AppState pips;
+  pips.RandomState = state;
+  std::vector<Throw> throws(static_cast<size_t>(count));
+  for (Throw& t : throws) {
+    for (int d = 1; d <= dice; ++d) t[d] = DrawPip(pips);
+  }
+  return throws;
+}
+
+std::string Text(const Throw& t, int dice) {
+  std::string text;
+  for (int d = 1; d <= dice; ++d) text += static_cast<char>('0' + t[d]);
+  return text;
+}
+
+int CountWhere(const std::vector<Throw>& throws, const std::function<bool(const Throw&)>& holds) {
+  return static_cast<int>(std::count_if(throws.begin(), throws.end(), holds));
+}
+
+}  // namespace
+
+TEST(ReadThrowCount, ReadsTheNumberAndJudgesIt) {
+  constexpr int32_t Max32 = std::numeric_limits<int32_t>::max();
+  constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* text;
+    ThrowCountCheck check;
+    int32_t read;
+  };
+  const Case cases[] = {
+      {"10", ThrowCountCheck::Accepted, 10},
+      {"2000", ThrowCountCheck::Accepted, 2000},
+      {"0100", ThrowCountCheck::Accepted, 100},
+      {"  500", ThrowCountCheck::Accepted, 500},
+      {"+20", ThrowCountCheck::Accepted, 20},
+      {"9", ThrowCountCheck::OutOfRange, 9},
+      {"2001", ThrowCountCheck::OutOfRange, 2001},
+      {"0", ThrowCountCheck::OutOfRange, 0},
+      {"-50", ThrowCountCheck::OutOfRange, -50},
+      {"99999999999999999999", ThrowCountCheck::OutOfRange, Max32},
+      {"-99999999999999999999", ThrowCountCheck::OutOfRange, Min32},
+      {"", ThrowCountCheck::NotANumber, 0},
+      {" ", ThrowCountCheck::NotANumber, 0},
+      {"-", ThrowCountCheck::NotANumber, 0},
+      {"12a", ThrowCountCheck::NotANumber, 0},
+      {"100 ", ThrowCountCheck::NotANumber, 0},
+      {"1 00", ThrowCountCheck::NotANumber, 0},
+      {"\t100", ThrowCountCheck::NotANumber, 0},
+      {"1e3", ThrowCountCheck::NotANumber, 0},
+  };
+  for (const Case& c : cases) {
+    AppState s;
+    s.SimThrowCount = 777;
+    EXPECT_EQ(ReadThrowCount(s, c.text), c.check) << '"' << c.text << '"';
+    EXPECT_EQ(s.SimThrowCount, c.read) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(ThrowCountMessage(ThrowCountCheck::NotANumber), "Skriv et antal kast");
+  EXPECT_EQ(ThrowCountMessage(ThrowCountCheck::OutOfRange), "Antal kast i [10..2000]");
+  EXPECT_EQ(ThrowCountMessage(ThrowCountCheck::Accepted), "");
+}
+
+TEST(Simulation, FirstRunAfterStartThrowsTheGeneratorsFirstPips) {
+  OneEventRun run(2, {});  // no criterion: the event occurs in every throw, and each is listed
+  const LineList block = run.Run("10");
+  ASSERT_EQ(run.examples.lines.size(), 10u);
+  EXPECT_EQ(run.examples.lines[0], "11");
+  EXPECT_EQ(run.examples.lines[1], "62");
+  EXPECT_EQ(run.examples.lines[2], "25");
+  const std::vector<Throw> throws = NextThrows(0, 2, 10);
+  for (size_t i = 0; i < throws.size(); ++i) EXPECT_EQ(run.examples.lines[i], Text(throws[i], 2)) << i;
+  EXPECT_EQ(block, (LineList{" ", " Antal kast: 10", " ", " Antal forekomster af hændelsen: 10", " ",
+                             " 90%-konfidensinterval: 0.742 .. 1.000"}));
+  EXPECT_EQ(run.s.EventCount, 4321);
+}
+
+TEST(Simulation, OneEventReportBlocks) {
+  struct Case {
+    const char* name;
+    Event event;
+    const char* countLine;
+    const char* intervalLine;
+  };
+  const Case cases[] = {
+      // The worked example: the lower die is 3 in 17 of the first 100 throws.
+      {"lower die 3",
+       {.min = "3"},
+       " Antal forekomster af hændelsen: 17",
+       " 90%-konfidensinterval: 0.112 .. 0.244"},
+      {"always",
+       {.pattern = "0"},
+       " Antal forekomster af hændelsen: 100",
+       " 90%-konfidensinterval: 0.971 .. 1.000"},
+      {"never", {.sum = "1"}, " Antal forekomster af hændelsen: 0", " 90%-konfidensinterval: 0.000 .. 0.029"},
+  };
+  for (const Case& c : cases) {
+    OneEventRun run(2, c.event);
+    EXPECT_EQ(run.Run("100"), (LineList{" ", " Antal kast: 100", " ", c.countLine, " ", c.intervalLine}))
+        << c.name;
+    EXPECT_EQ(run.s.EventCount, 4321) << c.name;
+    EXPECT_EQ(run.s.SimThrowCount, 100) << c.name;
+  }
+}
+
+TEST(Simulation, CountIsRepeatedAsTypedAndTheCombinedEventIsNamed) {
+  OneEventRun run(3, {.sum = "9", .max = "4..6"}, /*combined=*/true);
+  const std::vector<Throw> throws = NextThrows(0, 3, 100);
+  const int expected = CountWhere(throws, [](const Throw& t) {
+    return t[1] + t[2] + t[3] == 9 && std::max({t[1], t[2], t[3]}) >= 4;
+  });
+  const LineList block = run.Run("0100");
+  ASSERT_EQ(block.size(), 6u);
+  EXPECT_EQ(block[1], " Antal kast: 0100");
+  EXPECT_EQ(block[3], " Antal forekomster af kombineret hændelse: " + std::to_string(expected));
+  EXPECT_EQ(run.s.RandomState, StateAfter(0, 300));
+}
+
+TEST(Simulation, GeneratorRunsOnFromRunToRun) {
+  OneEventRun run(2, {.sum = "7"});
+  run.Run("10");
+  run.Run("25");
+  EXPECT_EQ(run.s.RandomState, StateAfter(0, 70));
+  // The examples are the throws with sum 7 among all 35, in order.
+  std::vector<std::string> expected;
+  for (const Throw& t : NextThrows(0, 2, 35)) {
+    if (t[1] + t[2] == 7) expected.push_back(Text(t, 2));
+  }
+  EXPECT_EQ(run.examples.lines, expected);
+}
+
+TEST(Simulation, ExamplesListGrowsOnlyWhileItIsShort) {
+  OneEventRun run(2, {});
+  for (int i = 0; i < ExampleLimit - 1; ++i) run.examples.Add("66");
+  run.Run("100");
+  ASSERT_EQ(run.examples.Count(), ExampleLimit);
+  EXPECT_EQ(run.examples.lines.back(), "11");
+
+  OneEventRun unlisted(2, {});
+  unlisted.s.Examples.OneEvent = nullptr;
+  EXPECT_EQ(unlisted.Run("100")[3], " Antal forekomster af hændelsen: 100");
+}
+
+TEST(Simulation, TwoEventsCountedThrowByThrow) {
+  AppState s;
+  VectorExampleList one, listA, listB, listAB;
+  s.EventMode = 2;
+  s.DiceCount = 3;
+  s.EventA = MakeEvent({.pattern = "aa", .sum = "10..18"});  // a pair, and a sum of 10 or more
+  s.EventB = MakeEvent({.pattern = "6-5"});                  // a six and no five
+  s.Examples = {&one, &listA, &listB, &listAB};
+  s.EventCount = 4321;
+  s.RandomState = 12345;
+
+  const std::vector<Throw> throws = NextThrows(12345, 3, 2000);
+  auto a = [](const Throw& t) {
+    return (t[1] == t[2] || t[2] == t[3] || t[1] == t[3]) && t[1] + t[2] + t[3] >= 10;
+  };
+  auto b = [](const Throw& t) {
+    const bool six = t[1] == 6 || t[2] == 6 || t[3] == 6;
+    const bool five = t[1] == 5 || t[2] == 5 || t[3] == 5;
+    return six && !five;
+  };
+  const int countA = CountWhere(throws, a);
+  const int countB = CountWhere(throws, b);
+  const int countAB = CountWhere(throws, [&](const Throw& t) { return a(t) && b(t); });
+  ASSERT_GT(countAB, 0);
+
+  ASSERT_EQ(ReadThrowCount(s, "2000"), ThrowCountCheck::Accepted);
+  const LineList block = RunSimulation(s, "2000");
+  EXPECT_EQ(s.CountA, countA);
+  EXPECT_EQ(s.CountB, countB);
+  EXPECT_EQ(s.CountAB, countAB);
+  EXPECT_LE(s.CountAB, std::min(s.CountA, s.CountB));
+  ASSERT_EQ(block.size(), 12u);
+  EXPECT_EQ(block[1], " Antal kast: 2000");
+  EXPECT_EQ(block[3], " Antal forekomster af A: " + std::to_string(countA));
+  EXPECT_EQ(block[6], " Antal forekomster af B: " + std::to_string(countB));
+  EXPECT_EQ(block[9], " Antal forekomster af A*B: " + std::to_string(countAB));
+  for (size_t line : {4u, 7u, 10u}) EXPECT_EQ(block[line].rfind(" 90%-konfidensinterval: ", 0), 0u) << line;
+  for (size_t line : {0u, 2u, 5u, 8u, 11u}) EXPECT_EQ(block[line], " ") << line;
+
+  // Nothing is listed in two-event mode, the report's counts stay, and B is left loaded.
+  EXPECT_EQ(one.Count() + listA.Count() + listB.Count() + listAB.Count(), 0);
+  EXPECT_EQ(s.EventCount, 4321);
+  EXPECT_EQ(s.WorkingEvent.PatternText, "6-5");
+  EXPECT_FALSE(s.RetryFlag);
+}
+
+TEST(Simulation, RefusesToRunOutsideItsLimits) {
+  struct Case {
+    const char* name;
+    int32_t throwCount;
+    int32_t dice;
+  };
+  const Case cases[] = {{"9 throws", 9, 2},  {"2001 throws", 2001, 2}, {"negative", -10, 2},
+                        {"no dice", 100, 0}, {"seven dice", 100, 7},   {"negative dice", 100, -1}};
+  for (const Case& c : cases) {
+    OneEventRun run(2, {});
+    run.s.SimThrowCount = c.throwCount;
+    run.s.DiceCount = c.dice;
+    run.s.CountA = 5;
+    run.s.RandomState = 99;
+    EXPECT_TRUE(RunSimulation(run.s, "x").empty()) << c.name;
+    EXPECT_EQ(run.s.RandomState, 99u) << c.name;
+    EXPECT_EQ(run.s.CountA, 5) << c.name;
+    EXPECT_EQ(run.s.EventCount, 4321) << c.name;
+    EXPECT_EQ(run.examples.Count(), 0) << c.name;
+  }
+}

@@ -1,0 +1,337 @@
+// The simulation window: its controls, the count field and its messages, the runs in one showing,
+// output, and the whole road from the result window's "Udfør kast" button in both modes.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QToolButton>
+
+#include "GuiTestSupport.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit5.h"
+#include "engine/Patterns.h"
+#include "engine/RandomPips.h"
+#include "engine/ValueLists.h"
+#include "report/Unit2.h"
+#include "tools/Unit8.h"
+#include "widgets/FilteredLineEdit.h"
+
+namespace {
+
+// The block of the worked example: in the first 100 throws of two dice after start, the lower
+// die is 3 in 17 throws.
+const QStringList WorkedExample = {" ", " Antal kast: 100",
+                                   " ", " Antal forekomster af hændelsen: 17",
+                                   " ", " 90%-konfidensinterval: 0.112 .. 0.244"};
+
+// Stands for an interval line whose figures a test does not fix.
+const QString AnyInterval = "(interval)";
+
+// The generator's state after draws pips from the start of the program.
+uint32_t StateAfter(int draws) {
+  AppState pips;
+  for (int i = 0; i < draws; ++i) DrawPip(pips);
+  return pips.RandomState;
+}
+
+// Runs action and answers every message box it shows; returns "caption|text" of each.
+QStringList MessagesDuring(const std::function<void()>& action) {
+  QStringList messages;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&messages] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    messages << box->windowTitle() + "|" + box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start(10);
+  action();
+  return messages;
+}
+
+void Retype(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class SimulationWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Program> program;
+  TForm8* form8 = nullptr;
+
+  // The state a one-event report on two dice with the lower die 3 leaves.
+  void OneEventReported() {
+    AppState& s = program->state;
+    s.EventMode = 1;
+    s.DiceCount = 2;
+    s.WorkingEvent.MinText = std::string("3");  // moved in: GCC 12 warns falsely on a literal
+    ParseEventLists(s.WorkingEvent);
+    ParsePattern(s);
+    s.EventCount = 10;
+  }
+
+  void Show() {
+    form8->show();
+    QVERIFY(QTest::qWaitForWindowActive(form8));
+  }
+
+  void Run(const QString& count) {
+    Retype(form8->Edit1, count);
+    QTest::keyClick(form8->Edit1, Qt::Key_Return);
+  }
+
+ private slots:
+  void initTestCase() { PrepareWindowTests(); }
+  void init() {
+    ModalMissed() = false;
+    program = StartedProgram();
+    form8 = program->form8;
+    OneEventReported();
+  }
+  void cleanup() {
+    form8->hide();
+    QVERIFY(!ModalMissed());
+    program.reset();
+  }
+
+  void windowAsBuilt() {
+    QVERIFY(form8);
+    QCOMPARE(form8->objectName(), QString("Form8"));
+    QCOMPARE(form8->windowTitle(), QString("Udfør kast med terningerne"));
+    QVERIFY(!form8->isVisible());
+    QCOMPARE(form8->parentWidget(), program->form1);
+    QCOMPARE(form8->font().family(), QString("Courier New"));
+    QCOMPARE(form8->font().pixelSize(), 16);
+    QVERIFY(form8->font().bold());
+
+    const std::pair<QToolButton*, QString> hints[] = {
+        {form8->SpeedButton1, "Udskriv"},
+        {form8->SpeedButton2, "Navn eller overskrift til udskrifter"},
+        {form8->SpeedButton3, "Kopier til Klippebordet"},
+        {form8->SpeedButton4, ""},
+        {form8->SpeedButton5, ""}};
+    for (const auto& [button, hint] : hints) QCOMPARE(button->toolTip(), hint);
+    for (QWidget* w : {form8->SpeedButton1, form8->SpeedButton2, form8->SpeedButton3, form8->SpeedButton5}) {
+      QCOMPARE(w->parentWidget(), form8->Bevel2);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(form8->Label1), static_cast<QWidget*>(form8->Edit1),
+                       static_cast<QWidget*>(form8->SpeedButton4)}) {
+      QCOMPARE(w->parentWidget(), form8->Bevel1);
+    }
+    QCOMPARE(form8->Bevel1->objectName(), QString("Bevel1"));
+    QCOMPARE(form8->Bevel2->objectName(), QString("Bevel2"));
+    QVERIFY(form8->Panel1->isAncestorOf(form8->Bevel1));
+    QVERIFY(form8->Panel1->isAncestorOf(form8->Bevel2));
+    QCOMPARE(form8->Label1->text(), QString("Antal kast (10..2000):"));
+    QCOMPARE(form8->Edit1->maxLength(), 4);
+    QVERIFY(!form8->Memo1->isReadOnly());
+    QCOMPARE(form8->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(form8->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  }
+
+  void fitsSmallScreenWithNothingCut() {
+    Show();
+    QVERIFY(form8->minimumSizeHint().width() <= 800);
+    QVERIFY(form8->width() <= 800 && form8->height() <= 600);
+    QCOMPARE(form8->Label1->width() >= form8->Label1->sizeHint().width(), true);
+    QVERIFY(form8->Edit1->width() >= QFontMetrics(form8->Edit1->font()).horizontalAdvance("2000"));
+  }
+
+  void countFieldTakesFourDigits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a fifth digit") << "12345"
+                                   << "1234";
+    QTest::newRow("letters, blanks and signs") << "1a -2+b"
+                                               << "12";
+  }
+  void countFieldTakesFourDigits() {
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    Show();
+    Retype(form8->Edit1, typed);
+    QCOMPARE(form8->Edit1->text(), field);
+    QTest::keyClick(form8->Edit1, Qt::Key_Backspace);
+    QCOMPARE(form8->Edit1->text(), field.chopped(1));
+  }
+
+  void countIsValidated_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("simThrowCount");
+    const QString notANumber = "Ups|Skriv et antal kast";
+    const QString outOfRange = "Ups|Antal kast i [10..2000]";
+    QTest::newRow("empty, button") << "" << true << notANumber << 0;
+    QTest::newRow("empty, Enter does nothing") << "" << false << "" << 777;
+    QTest::newRow("9, button") << "9" << true << outOfRange << 9;
+    QTest::newRow("2001, Enter") << "2001" << false << outOfRange << 2001;
+    QTest::newRow("0000, Enter") << "0000" << false << outOfRange << 0;
+    QTest::newRow("10, Enter") << "10" << false << "" << 10;
+    QTest::newRow("2000, button") << "2000" << true << "" << 2000;
+    QTest::newRow("0100, Enter") << "0100" << false << "" << 100;
+  }
+  void countIsValidated() {
+    QFETCH(QString, count);
+    QFETCH(bool, byButton);
+    QFETCH(QString, message);
+    QFETCH(int, simThrowCount);
+    Show();
+    program->state.SimThrowCount = 777;
+    Retype(form8->Edit1, count);
+    form8->Memo1->setFocus();  // the message for a text that is no number brings the focus back
+    const QStringList messages = MessagesDuring([&] {
+      if (byButton) {
+        QTest::mouseClick(form8->SpeedButton4, Qt::LeftButton);
+      } else {
+        QTest::keyClick(form8->Edit1, Qt::Key_Return);
+      }
+    });
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(program->state.SimThrowCount, simThrowCount);
+    QCOMPARE(form8->Edit1->text(), count);
+    const bool ran = message.isEmpty() && simThrowCount != 777;
+    const QStringList lines = MemoLines(form8->Memo1);
+    QCOMPARE(lines.size(), ran ? 6 : 0);
+    if (ran) QCOMPARE(lines[1], " Antal kast: " + count);
+    QCOMPARE(program->state.RandomState, StateAfter(ran ? 2 * simThrowCount : 0));
+    if (message.endsWith("Skriv et antal kast")) QCOMPARE(form8->focusWidget(), form8->Edit1);
+  }
+
+  void runsStackUpAndEachShowingStartsClean() {
+    Show();
+    QCOMPARE(form8->focusWidget(), form8->Edit1);
+    Run("100");
+    QCOMPARE(MemoLines(form8->Memo1), WorkedExample);
+    Run("10");
+    const QStringList lines = MemoLines(form8->Memo1);
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.mid(0, 6), WorkedExample);
+    QCOMPARE(lines[7], QString(" Antal kast: 10"));
+    QCOMPARE(program->state.EventCount, 10);
+
+    form8->hide();
+    form8->Memo1->setFocus();
+    Show();
+    QVERIFY(form8->Memo1->toPlainText().isEmpty());
+    QCOMPARE(form8->Edit1->text(), QString("10"));
+    QCOMPARE(form8->focusWidget(), form8->Edit1);
+    QTest::mouseClick(form8->SpeedButton4, Qt::LeftButton);
+    QCOMPARE(MemoLines(form8->Memo1).size(), 6);
+    QCOMPARE(program->state.RandomState, StateAfter(2 * 120));  // the generator ran on
+  }
+
+  void memoTakesNotesAndOutputTakesTheMemo() {
+    Show();
+    Run("100");
+    form8->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(form8->Memo1, Qt::Key_Return);
+    QTest::keyClicks(form8->Memo1, "Klasse 3b");
+    Run("10");
+    const QStringList lines = MemoLines(form8->Memo1);
+    QCOMPARE(lines[6], QString("Klasse 3b"));
+    QCOMPARE(lines[8], QString(" Antal kast: 10"));
+
+    QTest::mouseClick(form8->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join('\n') + '\n');
+    QCOMPARE(program->state.ResultLines.size(), static_cast<size_t>(lines.size()));
+
+    program->state.ResultLines.clear();
+    WhenModal("PrintDialog1", [](QWidget* d) { static_cast<QPrintDialog*>(d)->reject(); });
+    QTest::mouseClick(form8->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(program->state.PrintLines.size(), static_cast<size_t>(lines.size()));
+    QCOMPARE(QString::fromStdString(program->state.PrintLines[6]), QString("Klasse 3b"));
+
+    QTest::mouseClick(form8->SpeedButton5, Qt::LeftButton);
+    QVERIFY(!form8->isVisible());
+  }
+
+  // From the result window's button, after a report made through the event dialog.
+  void endToEndFromTheResultWindow_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one event") << 1 << WorkedExample;
+    // Two dice, A: sum 7, B: max 6, counted over the first 100 throws after start.
+    AppState pips;
+    int a = 0, b = 0, ab = 0;
+    for (int i = 0; i < 100; ++i) {
+      const int d1 = DrawPip(pips);
+      const int d2 = DrawPip(pips);
+      a += d1 + d2 == 7;
+      b += d1 == 6 || d2 == 6;
+      ab += d1 + d2 == 7 && (d1 == 6 || d2 == 6);
+    }
+    QTest::newRow("two events") << 2
+                                << QStringList{" ",
+                                               " Antal kast: 100",
+                                               " ",
+                                               QString(" Antal forekomster af A: %1").arg(a),
+                                               AnyInterval,
+                                               " ",
+                                               QString(" Antal forekomster af B: %1").arg(b),
+                                               AnyInterval,
+                                               " ",
+                                               QString(" Antal forekomster af A*B: %1").arg(ab),
+                                               AnyInterval,
+                                               " "};
+  }
+  void endToEndFromTheResultWindow() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, expected);
+    program = StartedProgram();
+    form8 = program->form8;
+    TForm2* form2 = program->form2;
+    if (mode == 1) {
+      WhenModal("Form3", [](QWidget* w) {
+        auto* d = static_cast<TForm3*>(w);
+        Retype(d->Edit2, "2");
+        Retype(d->Edit7, "3");
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+      });
+      Action(*program, "nhndelse1")->trigger();
+    } else {
+      WhenModal("Form5", [](QWidget* w) {
+        auto* d = static_cast<TForm5*>(w);
+        Retype(d->Edit2, "2");
+        Retype(d->Edit3, "7");
+        Retype(d->Edit13, "6");
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+      });
+      Action(*program, "ohndelser1")->trigger();
+    }
+    const QString report = form2->Memo1->toPlainText();
+    const AppState before = program->state;
+    QVERIFY(form2->SpeedButton8->isEnabled());
+
+    QStringList lines;
+    WhenModal("Form8", [&lines](QWidget* w) {
+      auto* f = static_cast<TForm8*>(w);
+      QTest::keyClicks(f->Edit1, "100");
+      QTest::keyClick(f->Edit1, Qt::Key_Return);
+      lines = MemoLines(f->Memo1);
+      QTest::mouseClick(f->SpeedButton5, Qt::LeftButton);
+    });
+    QTest::mouseClick(form2->SpeedButton8, Qt::LeftButton);
+    QVERIFY(!form8->isVisible());
+
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (expected[i] == AnyInterval) {
+        QVERIFY2(lines[i].startsWith(" 90%-konfidensinterval: "), qPrintable(lines[i]));
+      } else {
+        QCOMPARE(lines[i], expected[i]);
+      }
+    }
+    QCOMPARE(form2->Memo1->toPlainText(), report);
+    QCOMPARE(program->state.EventCount, before.EventCount);
+    QCOMPARE(program->state.Probability, before.Probability);
+    QCOMPARE(program->state.DiceCount, before.DiceCount);
+  }
+};
+
+QTEST_MAIN(SimulationWindowTest)
+#include "SimulationWindowTest.moc"

@@ -1,0 +1,112 @@
+// The simulation window.
+#include "tools/Unit8.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <string>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "engine/Simulation.h"
+#include "output/ReportOutput.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Fonts.h"
+#include "widgets/Icons.h"
+#include "widgets/Messages.h"
+#include "widgets/ReportToolbar.h"
+#include "widgets/ToolButtons.h"
+
+namespace {
+
+constexpr int CountLength = 4;
+
+}  // namespace
+
+TForm8::TForm8(Program& program)
+    : ToolWindow("Form8", QStringLiteral("Udfør kast med terningerne"), program.form1), program(program) {
+  setFont(CourierNew(16, true));
+
+  // The report is the user's to annotate: editable, and long lines wrap.
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  Panel1 = BuildPanel1();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1);
+  layout->addWidget(Memo1, 1);
+  resize(640, 440);
+}
+
+QFrame* TForm8::BuildPanel1() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  ReportToolbarNames names;
+  names.bevel = "Bevel2";
+  names.close = "SpeedButton5";
+  const ReportToolbar report =
+      BuildReportToolbar(this, program.Output(), MemoCommands(program.Output(), Memo1), names);
+  Bevel2 = report.bevel;
+  SpeedButton1 = report.print;
+  SpeedButton2 = report.heading;
+  SpeedButton3 = report.copy;
+  SpeedButton5 = report.close;
+
+  auto* countRow = new QHBoxLayout;
+  Bevel1 = MakeBevel("Bevel1", panel, countRow);
+  Label1 = new QLabel(QStringLiteral("Antal kast (10..2000):"), Bevel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Edit1 = new FilteredLineEdit(QStringLiteral("0123456789"), CountLength, Bevel1);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(CountLength + 1, QChar('0'))) + 12);
+  Label1->setBuddy(Edit1);
+  SpeedButton4 = MakePictureButton("SpeedButton4", ThrowDiceIcon(), nullptr, Bevel1);
+  countRow->addWidget(Label1);
+  countRow->addWidget(Edit1);
+  countRow->addWidget(SpeedButton4);
+
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(12, 6, 6, 6);
+  layout->setSpacing(18);
+  layout->addWidget(Bevel2);
+  layout->addWidget(Bevel1);
+  layout->addStretch(1);
+
+  connect(Edit1, &FilteredLineEdit::EnterPressed, this, &TForm8::Edit1KeyPress);
+  connect(SpeedButton4, &QToolButton::clicked, this, &TForm8::SpeedButton4Click);
+  return panel;
+}
+
+void TForm8::FormActivate() {
+  Memo1->clear();
+  Edit1->setFocus();
+}
+
+// Enter runs the count when one is typed; the field itself admits only backspace and digits.
+void TForm8::Edit1KeyPress() {
+  if (IsGiven(Edit1->text().toStdString())) RunTypedCount();
+}
+
+void TForm8::SpeedButton4Click() { RunTypedCount(); }
+
+void TForm8::RunTypedCount() {
+  AppState& s = program.state;
+  const std::string text = Edit1->text().toStdString();
+  const ThrowCountCheck check = ReadThrowCount(s, text);
+  if (check != ThrowCountCheck::Accepted) {
+    ShowMessage(this, "Ups", ThrowCountMessage(check));
+    if (check == ThrowCountCheck::NotANumber) Edit1->setFocus();
+    return;
+  }
+  for (const std::string& line : RunSimulation(s, text)) Memo1->appendPlainText(QString::fromStdString(line));
+}

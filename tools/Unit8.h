@@ -1,0 +1,43 @@
+// The simulation window TForm8: throws the dice of the current work and reports the counts with
+// their 90% confidence intervals.
+#pragma once
+
+#include "widgets/ToolWindow.h"
+
+class FilteredLineEdit;
+class Program;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+class TForm8 : public ToolWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm8(Program& program);
+
+  QFrame* Panel1;
+  QFrame* Bevel1;
+  QFrame* Bevel2;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton4;
+  QToolButton* SpeedButton5;
+  QLabel* Label1;
+  FilteredLineEdit* Edit1;
+  QPlainTextEdit* Memo1;
+
+ protected:
+  void FormActivate() override;
+
+ private:
+  QFrame* BuildPanel1();
+  void Edit1KeyPress();
+  void SpeedButton4Click();
+  // Validates the count typed in Edit1 and, when it is accepted, runs the simulation.
+  void RunTypedCount();
+
+  Program& program;
+};
