@@ -330,10 +330,12 @@ struct RandomCase {
     const auto pick = [&random](const auto& pool) {
       return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(random)];
     };
-    const auto number = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const auto number = [&random](int lo, int hi) {
+      return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
     const auto pattern = [&] {
-      static const char* const whole[] = {"",  " ", "aabb0/ab-66", "6-5", "abcdefg", "-1/2", "1/",
-                                          "1-", "a6-bb", "1",  "a",   "0",  "-6",  "aab"};
+      static const char* const whole[] = {"",   " ",     "aabb0/ab-66", "6-5", "abcdefg", "-1/2", "1/",
+                                          "1-", "a6-bb", "1",           "a",   "0",       "-6",   "aab"};
       if (chance(2)) return std::string(pick(whole));
       std::string text;
       const std::string alphabet = "0123456abcd-/";
@@ -341,7 +343,8 @@ struct RandomCase {
       return text;
     };
     const auto values = [&] {
-      static const char* const whole[] = {"", " ", "7", "2..4", "..10", "15..25", "5..3", "1,3,5", "3..", "x", "0"};
+      static const char* const whole[] = {"",     " ",     "7",   "2..4", "..10", "15..25",
+                                          "5..3", "1,3,5", "3..", "x",    "0"};
       if (chance(2)) return std::string(pick(whole));
       return std::to_string(number(0, 36)) + ".." + std::to_string(number(0, 36));
     };
@@ -452,12 +455,12 @@ void ExpectSameOutcome(const RandomCase& fast, const RandomCase& plain) {
   EXPECT_EQ(f.RetryFlag, p.RetryFlag);
   EXPECT_EQ(f.CancelFlag, p.CancelFlag);
   EXPECT_EQ(f.ErrorText, p.ErrorText);
-  for (auto text : {&EventSpec::PatternText, &EventSpec::SumText, &EventSpec::VariationText, &EventSpec::WidthText,
-                    &EventSpec::MaxText, &EventSpec::MinText}) {
+  for (auto text : {&EventSpec::PatternText, &EventSpec::SumText, &EventSpec::VariationText,
+                    &EventSpec::WidthText, &EventSpec::MaxText, &EventSpec::MinText}) {
     EXPECT_EQ(f.WorkingEvent.*text, p.WorkingEvent.*text);
   }
-  for (auto list : {&EventSpec::SumList, &EventSpec::VariationList, &EventSpec::WidthList, &EventSpec::MaxList,
-                    &EventSpec::MinList}) {
+  for (auto list : {&EventSpec::SumList, &EventSpec::VariationList, &EventSpec::WidthList,
+                    &EventSpec::MaxList, &EventSpec::MinList}) {
     ExpectSameList(f.WorkingEvent.*list, p.WorkingEvent.*list);
   }
   EXPECT_EQ(fast.one.lines, plain.one.lines);
@@ -532,8 +535,9 @@ TEST_P(EnumerationAgreement, TwoEventReport) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomEvents, EnumerationAgreement,
-                         testing::Values(AgreementRow{"OneDie", 1, 300, 1}, AgreementRow{"TwoDice", 2, 300, 2},
-                                         AgreementRow{"ThreeDice", 3, 150, 3}, AgreementRow{"FourDice", 4, 60, 4},
-                                         AgreementRow{"FiveDice", 5, 20, 5}, AgreementRow{"SixDice", 6, 6, 6}),
-                         [](const testing::TestParamInfo<AgreementRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    RandomEvents, EnumerationAgreement,
+    testing::Values(AgreementRow{"OneDie", 1, 300, 1}, AgreementRow{"TwoDice", 2, 300, 2},
+                    AgreementRow{"ThreeDice", 3, 150, 3}, AgreementRow{"FourDice", 4, 60, 4},
+                    AgreementRow{"FiveDice", 5, 20, 5}, AgreementRow{"SixDice", 6, 6, 6}),
+    [](const testing::TestParamInfo<AgreementRow>& info) { return info.param.name; });
