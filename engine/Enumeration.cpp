@@ -186,11 +186,11 @@ struct ExampleWalk {
 // ExampleLimit lines, and ends as soon as no list can take another.
 void ListExamples(int dice, ExampleWalk& walk) {
   uint8_t need = 0;
-  std::array<bool, 3> full{};
   for (int k = 0; k < 3; ++k) {
-    if (walk.lists[k] == nullptr) continue;
-    full[k] = walk.lists[k]->Count() >= ExampleLimit;
-    if (!full[k] && walk.remaining[k] > 0) need |= static_cast<uint8_t>(1u << k);
+    ExampleList* list = walk.lists[k];
+    if (list != nullptr && list->Count() < ExampleLimit && walk.remaining[k] > 0) {
+      need |= static_cast<uint8_t>(1u << k);
+    }
   }
   if (need == 0) return;
 
@@ -206,8 +206,8 @@ void ListExamples(int dice, ExampleWalk& walk) {
     text[static_cast<size_t>(d - 1)] = '1';
   }
   // For each combination of the first n - 1 dice: the lists its six outcomes go to.
-  std::vector<uint8_t> anyOf(t.combos[static_cast<size_t>(n - 1)].size());
-  for (size_t r = 0; r < anyOf.size(); ++r) {
+  std::array<uint8_t, MaxCombos> anyOf{};
+  for (size_t r = 0; r < t.combos[static_cast<size_t>(n - 1)].size(); ++r) {
     for (int f = 1; f <= FaceCount; ++f) anyOf[r] |= walk.bits[lastDie[r][f]];
   }
 
@@ -221,8 +221,7 @@ void ListExamples(int dice, ExampleWalk& walk) {
       ExampleList* list = walk.lists[k];
       --walk.remaining[k];
       if (list->Count() < ExampleLimit) list->Add(line);
-      full[k] = list->Count() >= ExampleLimit;
-      if (full[k] || walk.remaining[k] == 0) need &= static_cast<uint8_t>(~(1u << k));
+      if (list->Count() >= ExampleLimit || walk.remaining[k] == 0) need &= static_cast<uint8_t>(~(1u << k));
     }
     return need != 0;
   };

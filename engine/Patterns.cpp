@@ -141,18 +141,23 @@ bool MatchGroups(const PatternGroupArray& groups, const SlashArray& slashAfter, 
   bool chainHolds = false;
   int chain = 0;
   for (int j = 1; j <= count; ++j) {
-    if (!workSorted) {
+    const PatternGroup& g = groups[j];
+    const bool digitOnly = g.HasDigits && !g.HasLetters && g.ZeroCount == 0;
+    const bool letterOnly = g.HasLetters && !g.HasDigits && g.ZeroCount == 0;
+    // Only a letter-only group after two digit-only groups reads the sorted working counts, so
+    // without a trace they are sorted only for it.
+    const bool readsWork = letterOnly && digitOnlyGroups >= 2;
+    if (!workSorted && (Trace || readsWork)) {
       SortSixDescending(work);
       if constexpr (Trace) trace->sortBuffer = work;
       workSorted = true;
     }
-    const PatternGroup& g = groups[j];
     bool ok;
-    if (g.HasDigits && !g.HasLetters && g.ZeroCount == 0) {
+    if (digitOnly) {
       ++digitOnlyGroups;
       ok = SetHit(g, faceCounts);
-    } else if (g.HasLetters && !g.HasDigits && g.ZeroCount == 0) {
-      const FaceCountArray& counts = digitOnlyGroups <= 1 ? sortedCounts : work;
+    } else if (letterOnly) {
+      const FaceCountArray& counts = readsWork ? work : sortedCounts;
       const int letters = std::min<int>(g.LetterEntryCount, MaxGroupEntries);
       ok = true;
       for (int k = 1; k <= letters && ok; ++k) ok = counts[k] >= g.LetterMult[k];

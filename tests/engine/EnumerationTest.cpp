@@ -334,12 +334,13 @@ struct RandomCase {
       return std::uniform_int_distribution<int>(lo, hi)(random);
     };
     const auto pattern = [&] {
-      static const char* const whole[] = {"",   " ",     "aabb0/ab-66", "6-5", "abcdefg", "-1/2", "1/",
-                                          "1-", "a6-bb", "1",           "a",   "0",       "-6",   "aab"};
+      static const char* const whole[] = {"",     " ",  "aabb0/ab-66", "6-5",   "abcdefg",
+                                          "-1/2", "1/", "1-",          "a6-bb", "1",
+                                          "a",    "0",  "-6",          "aab",   "-2-3-a0-bb"};
       if (chance(2)) return std::string(pick(whole));
       std::string text;
       const std::string alphabet = "0123456abcd-/";
-      for (int k = number(1, 7); k > 0; --k) text += alphabet[static_cast<size_t>(number(0, 12))];
+      for (int k = number(1, 12); k > 0; --k) text += alphabet[static_cast<size_t>(number(0, 12))];
       return text;
     };
     const auto values = [&] {
