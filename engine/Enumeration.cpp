@@ -298,11 +298,10 @@ void CountAndListTwoEvents(AppState& s, const TwoEventHits& h) {
 }
 
 // The tests of the last outcome for the event loaded into WorkingEvent, as the two-event pass runs them.
-bool TestLastOutcome(AppState& s) {
+void TestLastOutcome(AppState& s) {
   s.CriterionHits.fill(false);
   RunCriterionTests(s);
   s.EventOccurs = AllGivenCriteriaHit(s);
-  return s.EventOccurs;
 }
 
 // The loads of the two-event pass on every outcome after the first, with the tests of the last
@@ -317,6 +316,39 @@ void LoadLaterOutcomes(AppState& s, TwoEventHits& h) {
   h.laterB = s.GroupCount > 0;
   TestLastOutcome(s);
   LeaveLastOutcome(s);
+}
+
+// Loads an event and evaluates it on every combination; returns its given criteria as bits.
+uint8_t LoadAndEvaluate(AppState& s, const EventSpec& event, ComboBytes& hits) {
+  LoadEvent(s, event);
+  const GivenFlags given = GivenCriteria(s.WorkingEvent);
+  EvaluateCombos(s, s.WorkingEvent, given, hits);
+  return BitsOf(given);
+}
+
+// LoadEvent and EnumerateOneEvent of one event in two-event mode, on the evaluated combinations:
+// what the pass leaves, with the hits of the criteria that are not given taken from stale, which
+// afterwards holds the hits that the pass's last outcome leaves.
+EventPass SharedOwnPass(AppState& s, const EventSpec& event, ComboBytes& hits, uint8_t& given,
+                        HitFlags& stale) {
+  EventPass pass;
+  given = LoadAndEvaluate(s, event, hits);
+  pass.RetryFlag = s.RetryFlag;
+  pass.ErrorText = s.ErrorText;
+  if (!s.QuietMode) {
+    if (s.Examples.OneEvent != nullptr) {
+      s.Examples.OneEvent->Clear();
+      s.Examples.OneEvent->ShowFirstLine();
+    }
+    const OneEventCounts counts = CountOneEvent(s.DiceCount, hits, given, stale);
+    pass.HitCounters = counts.hitCounters;
+    pass.EventCount = counts.eventCount;
+  }
+  const uint8_t last = hits[static_cast<size_t>(FaceCombos().allSixes[static_cast<size_t>(s.DiceCount)])];
+  for (int c = 0; c < CriterionCount; ++c) {
+    if (given & Bit(c)) stale[c] = (last >> c) & 1;
+  }
+  return pass;
 }
 
 // LoadEvent and EnumerateOneEvent of one event, and what they leave.
@@ -443,14 +475,8 @@ void EnumerateTwoEvents(AppState& s) {
   // The first outcome loads A and then B; each is evaluated against the table its parse gives.
   // Later outcomes parse both again, and when a parse has failed they get tables without groups.
   TwoEventHits h;
-  LoadEvent(s, s.EventA);
-  const GivenFlags givenA = GivenCriteria(s.WorkingEvent);
-  h.givenA = BitsOf(givenA);
-  EvaluateCombos(s, s.WorkingEvent, givenA, h.a);
-  LoadEvent(s, s.EventB);
-  const GivenFlags givenB = GivenCriteria(s.WorkingEvent);
-  h.givenB = BitsOf(givenB);
-  EvaluateCombos(s, s.WorkingEvent, givenB, h.b);
+  h.givenA = LoadAndEvaluate(s, s.EventA, h.a);
+  h.givenB = LoadAndEvaluate(s, s.EventB, h.b);
   LoadLaterOutcomes(s, h);
   CountAndListTwoEvents(s, h);
 }
@@ -466,48 +492,12 @@ TwoEventPasses EnumerateTwoEventReport(AppState& s) {
     return passes;
   }
 
-  const int n = s.DiceCount;
+  // Each event's own pass evaluates the combinations against the table of its load, which is
+  // the table of every later load of that event that has groups.
   TwoEventHits h;
-  HitFlags stale = s.CriterionHits;  // what the criteria that are not given count
-  // A's own pass. The combinations are evaluated against the table of this load, which is the
-  // table of every later load of A that has groups.
-  LoadEvent(s, s.EventA);
-  passes.A.RetryFlag = s.RetryFlag;
-  passes.A.ErrorText = s.ErrorText;
-  const GivenFlags givenA = GivenCriteria(s.WorkingEvent);
-  h.givenA = BitsOf(givenA);
-  EvaluateCombos(s, s.WorkingEvent, givenA, h.a);
-  if (oneEventList != nullptr) {
-    oneEventList->Clear();
-    oneEventList->ShowFirstLine();
-  }
-  if (!s.QuietMode) {
-    const OneEventCounts counts = CountOneEvent(n, h.a, h.givenA, stale);
-    passes.A.HitCounters = counts.hitCounters;
-    passes.A.EventCount = counts.eventCount;
-  }
-  // A's last outcome leaves the hits of its given criteria to B's pass.
-  const uint8_t lastA = h.a[static_cast<size_t>(FaceCombos().allSixes[static_cast<size_t>(n)])];
-  for (int c = 0; c < CriterionCount; ++c) {
-    if (givenA[c]) stale[c] = (lastA >> c) & 1;
-  }
-
-  // B's own pass.
-  LoadEvent(s, s.EventB);
-  passes.B.RetryFlag = s.RetryFlag;
-  passes.B.ErrorText = s.ErrorText;
-  const GivenFlags givenB = GivenCriteria(s.WorkingEvent);
-  h.givenB = BitsOf(givenB);
-  EvaluateCombos(s, s.WorkingEvent, givenB, h.b);
-  if (oneEventList != nullptr) {
-    oneEventList->Clear();
-    oneEventList->ShowFirstLine();
-  }
-  if (!s.QuietMode) {
-    const OneEventCounts counts = CountOneEvent(n, h.b, h.givenB, stale);
-    passes.B.HitCounters = counts.hitCounters;
-    passes.B.EventCount = counts.eventCount;
-  }
+  HitFlags stale = s.CriterionHits;
+  passes.A = SharedOwnPass(s, s.EventA, h.a, h.givenA, stale);
+  passes.B = SharedOwnPass(s, s.EventB, h.b, h.givenB, stale);
   s.HitCounters = passes.B.HitCounters;
   s.EventCount = passes.B.EventCount;
 
