@@ -359,6 +359,7 @@ struct RandomCase {
       return e;
     };
 
+    s.BinomialTable = {};  // no enumeration reads it, and the cases are copied often
     s.DiceCount = dice;
     s.EventMode = chance(4) ? 1 : 2;
     s.QuietMode = chance(8);
