@@ -1,6 +1,8 @@
 // Outcome enumeration and matching: the criterion tests of one throw and the counts over all outcomes.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,3 +41,22 @@ void EnumerateOneEvent(AppState& s);
 
 // Every outcome against EventA and EventB: fills CountAB and the examples lists A, B and A*B.
 void EnumerateTwoEvents(AppState& s);
+
+// What one event's own pass in the two-event report leaves for the report to read: the counters
+// of EnumerateOneEvent, and the flag and message of the pattern parse of LoadEvent.
+struct EventPass {
+  std::array<int32_t, CriterionCount> HitCounters{};
+  int32_t EventCount = 0;
+  bool RetryFlag = false;
+  std::string ErrorText;
+};
+
+struct TwoEventPasses {
+  EventPass A;
+  EventPass B;
+};
+
+// The enumerations of the two-event report in one walk: LoadEvent of EventA and EnumerateOneEvent,
+// the same for EventB, then EnumerateTwoEvents. Leaves the state exactly as those five calls do
+// and returns what each event's own pass left.
+TwoEventPasses EnumerateTwoEventReport(AppState& s);

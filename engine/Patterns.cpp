@@ -65,22 +65,26 @@ size_t ReadRun(const std::string& text, size_t pos, InRun in, Add add) {
   return pos;
 }
 
-bool SetHit(const PatternGroup& g, const std::array<int32_t, FaceCount + 1>& counts) {
-  for (int k = 1; k <= g.DigitEntryCount; ++k) {
-    if (counts[g.DigitValue[k]] < g.DigitMult[k]) return false;
+bool SetHit(const PatternGroup& g, const FaceCountArray& counts) {
+  const int entries = std::min<int>(g.DigitEntryCount, MaxGroupEntries);
+  for (int k = 1; k <= entries; ++k) {
+    if (counts[static_cast<size_t>(std::clamp<int32_t>(g.DigitValue[k], 0, FaceCount))] < g.DigitMult[k])
+      return false;
   }
   return true;
 }
 
 // Groups mixing digits and letters, with zeros, or empty: letters claim whole faces, lowest first.
-bool MixedGroupHolds(AppState& s, const PatternGroup& g) {
-  s.WorkCounts = s.FaceCounts;
-  bool ok = SetHit(g, s.FaceCounts);
-  for (int k = 1; k <= g.LetterEntryCount; ++k) {
+// work starts as a copy of the face counts and ends with the claimed faces set to -1.
+bool MixedGroupHolds(const PatternGroup& g, const FaceCountArray& faceCounts, FaceCountArray& work) {
+  work = faceCounts;
+  bool ok = SetHit(g, faceCounts);
+  const int letters = std::min<int>(g.LetterEntryCount, MaxGroupEntries);
+  for (int k = 1; k <= letters; ++k) {
     bool found = false;
     for (int f = 1; f <= FaceCount; ++f) {
-      if (s.WorkCounts[f] >= g.LetterMult[k]) {
-        s.WorkCounts[f] = -1;
+      if (work[f] >= g.LetterMult[k]) {
+        work[f] = -1;
         found = true;
         break;
       }
@@ -90,11 +94,93 @@ bool MixedGroupHolds(AppState& s, const PatternGroup& g) {
   if (g.ZeroCount > 0) {
     int free = 0;
     for (int f = 1; f <= FaceCount; ++f) {
-      if (s.WorkCounts[f] > 0) free += s.WorkCounts[f];
+      if (work[f] > 0) free += work[f];
     }
     ok = ok && free >= g.ZeroCount;
   }
   return ok;
+}
+
+void SortSixDescending(FaceCountArray& counts) {
+  for (int i = 2; i <= FaceCount; ++i) {
+    const int32_t v = counts[i];
+    int j = i - 1;
+    while (j >= 1 && counts[j] < v) {
+      counts[j + 1] = counts[j];
+      --j;
+    }
+    counts[j + 1] = v;
+  }
+}
+
+// What a pattern test leaves besides its result: the scratch counts and each group's and chain's result.
+struct PatternTrace {
+  FaceCountArray workCounts{};
+  FaceCountArray sortBuffer{};
+  std::array<bool, MaxPatternGroups + 1> groupResults{};
+  std::array<bool, MaxPatternGroups + 1> chainResults{};
+};
+
+// The pattern test on face counts, sortedCounts (the counts in descending order) and firstSort
+// (the face counts as the sort before the first group leaves them). With Trace, trace receives
+// what the test leaves in the shared state; without, nothing but the result is kept.
+template <bool Trace>
+bool MatchGroups(const PatternGroupArray& groups, const SlashArray& slashAfter, int32_t groupCount,
+                 const FaceCountArray& faceCounts, const FaceCountArray& sortedCounts,
+                 const FaceCountArray& firstSort, PatternTrace* trace) {
+  const int count = std::clamp<int32_t>(groupCount, 0, MaxPatternGroups);
+  // The working counts are sorted before every group; sorted they stay so until a group claims
+  // faces, so they are sorted again only then.
+  FaceCountArray work = firstSort;
+  bool workSorted = true;
+  if constexpr (Trace) {
+    if (count > 0) trace->sortBuffer = firstSort;
+  }
+  int digitOnlyGroups = 0;
+  bool matches = count > 0;
+  bool chainHolds = false;
+  int chain = 0;
+  for (int j = 1; j <= count; ++j) {
+    const PatternGroup& g = groups[j];
+    const bool digitOnly = g.HasDigits && !g.HasLetters && g.ZeroCount == 0;
+    const bool letterOnly = g.HasLetters && !g.HasDigits && g.ZeroCount == 0;
+    // Only a letter-only group after two digit-only groups reads the sorted working counts, so
+    // without a trace they are sorted only for it.
+    const bool readsWork = letterOnly && digitOnlyGroups >= 2;
+    if (!workSorted && (Trace || readsWork)) {
+      SortSixDescending(work);
+      if constexpr (Trace) trace->sortBuffer = work;
+      workSorted = true;
+    }
+    bool ok;
+    if (digitOnly) {
+      ++digitOnlyGroups;
+      ok = SetHit(g, faceCounts);
+    } else if (letterOnly) {
+      const FaceCountArray& counts = readsWork ? work : sortedCounts;
+      const int letters = std::min<int>(g.LetterEntryCount, MaxGroupEntries);
+      ok = true;
+      for (int k = 1; k <= letters && ok; ++k) ok = counts[k] >= g.LetterMult[k];
+    } else {
+      ok = MixedGroupHolds(g, faceCounts, work);
+      workSorted = false;
+    }
+    const bool result = g.Positive ? ok : !ok;
+
+    // Groups joined by "/" form a chain that holds when any of its groups holds; every chain must hold.
+    if (j == 1 || !slashAfter[j - 1]) {
+      ++chain;
+      chainHolds = false;
+    }
+    chainHolds = chainHolds || result;
+    if constexpr (Trace) {
+      trace->groupResults[j] = result;
+      trace->chainResults[chain] = chainHolds;
+    }
+    if (j == count || !slashAfter[j]) matches = matches && chainHolds;
+  }
+  if constexpr (Trace) trace->workCounts = count > 0 ? work : faceCounts;
+  return matches;
 }
 
 }  // namespace
@@ -191,48 +277,20 @@ void TestPattern(AppState& s) { TestPatternTable(s, s.PatternGroups, s.SlashAfte
 
 void TestPatternTable(AppState& s, const PatternGroupArray& groups, const SlashArray& slashAfter,
                       int32_t groupCount) {
-  s.GroupResults.fill(false);
-  s.ChainResults.fill(false);
-  // The working counts start as FaceCounts and are sorted before every group; sorted, they equal
-  // SortedCounts, and only a group that claims faces changes them, so they are sorted again only then.
-  s.WorkCounts = s.SortedCounts;
-  s.SortBuffer = s.SortedCounts;
-  bool workSorted = true;
-  int digitOnlyGroups = 0;
-
-  for (int j = 1; j <= groupCount; ++j) {
-    if (!workSorted) {
-      s.SortBuffer = s.WorkCounts;
-      SortDescending(s, 1, FaceCount);
-      s.WorkCounts = s.SortBuffer;
-      workSorted = true;
-    }
-
-    const PatternGroup& g = groups[j];
-    bool ok;
-    if (g.HasDigits && !g.HasLetters && g.ZeroCount == 0) {
-      ++digitOnlyGroups;
-      ok = SetHit(g, s.FaceCounts);
-    } else if (g.HasLetters && !g.HasDigits && g.ZeroCount == 0) {
-      const auto& counts = digitOnlyGroups <= 1 ? s.SortedCounts : s.WorkCounts;
-      ok = true;
-      for (int k = 1; k <= g.LetterEntryCount && ok; ++k) ok = counts[k] >= g.LetterMult[k];
-    } else {
-      ok = MixedGroupHolds(s, g);
-      workSorted = false;
-    }
-    s.GroupResults[j] = g.Positive ? ok : !ok;
-  }
-
-  // Groups joined by "/" form a chain that holds when any of its groups holds; every chain must hold.
-  bool matches = groupCount > 0;
-  int chain = 0;
-  for (int j = 1; j <= groupCount; ++j) {
-    const bool chainStarts = j == 1 || !slashAfter[j - 1];
-    if (chainStarts) ++chain;
-    s.ChainResults[chain] = s.ChainResults[chain] || s.GroupResults[j];
-    const bool chainEnds = j == groupCount || !slashAfter[j];
-    if (chainEnds) matches = matches && s.ChainResults[chain];
-  }
+  PatternTrace trace;
+  trace.sortBuffer = s.SortBuffer;  // left alone when there is no group to sort for
+  FaceCountArray firstSort = s.FaceCounts;
+  SortSixDescending(firstSort);
+  const bool matches =
+      MatchGroups<true>(groups, slashAfter, groupCount, s.FaceCounts, s.SortedCounts, firstSort, &trace);
+  s.WorkCounts = trace.workCounts;
+  s.SortBuffer = trace.sortBuffer;
+  s.GroupResults = trace.groupResults;
+  s.ChainResults = trace.chainResults;
   s.CriterionHits[CritPattern] = matches;
+}
+
+bool PatternMatches(const PatternGroupArray& groups, const SlashArray& slashAfter, int32_t groupCount,
+                    const FaceCountArray& faceCounts, const FaceCountArray& sortedCounts) {
+  return MatchGroups<false>(groups, slashAfter, groupCount, faceCounts, sortedCounts, sortedCounts, nullptr);
 }

@@ -54,33 +54,31 @@ std::string AlignedOrZero(std::string_view head, int32_t x, int32_t y) {
   return x == 0 ? Concat(head, "0") : AlignedProbabilityLine(head, x, y);
 }
 
-// Loads one event, enumerates it and adds its section; returns the number of outcomes it meets.
-int32_t AddEventSection(AppState& s, const EventSide& side, TwoEventReport& report) {
+// Adds the section of one event from what its own pass left; returns the number of outcomes it meets.
+int32_t AddEventSection(AppState& s, const EventSide& side, const EventPass& pass, TwoEventReport& report) {
   LineList& lines = report.lines;
   s.CombinedEvent = s.*side.combined;
   const std::string_view label = s.CombinedEvent ? CombinedLabel : side.label;
   const std::string_view prefix = s.CombinedEvent ? std::string_view() : side.prefix;
 
-  LoadEvent(s, s.*side.event);
-  if (s.RetryFlag) report.messages.push_back(s.ErrorText);
-  EnumerateOneEvent(s);
-
+  if (pass.RetryFlag) report.messages.push_back(pass.ErrorText);
+  const EventSpec& event = s.*side.event;
   for (const ReportCriterion& criterion : ReportCriteria) {
-    const std::string& text = s.WorkingEvent.*criterion.text;
+    const std::string& text = event.*criterion.text;
     if (!IsGiven(text)) continue;
     lines.push_back(Concat(prefix, criterion.label) + text);
-    lines.push_back(ProbabilityLine(label, s.HitCounters[criterion.counter], s.OutcomeCount));
+    lines.push_back(ProbabilityLine(label, pass.HitCounters[criterion.counter], s.OutcomeCount));
     lines.push_back(" ");
   }
-  s.Probability = static_cast<double>(s.EventCount) / s.OutcomeCount;
+  s.Probability = static_cast<double>(pass.EventCount) / s.OutcomeCount;
   s.*side.probability = s.Probability;
-  s.*side.fractionText = Plain(s.EventCount) + "/" + Plain(s.OutcomeCount);
+  s.*side.fractionText = Plain(pass.EventCount) + "/" + Plain(s.OutcomeCount);
   if (s.*side.combined) {
     lines.emplace_back(side.combinedHead);
-    lines.push_back(ProbabilityLine(side.combinedLabel, s.EventCount, s.OutcomeCount));
+    lines.push_back(ProbabilityLine(side.combinedLabel, pass.EventCount, s.OutcomeCount));
   }
   lines.push_back(Separator);
-  return s.EventCount;
+  return pass.EventCount;
 }
 
 // Stores P(A*B) and the five lines of the combined probabilities; returns the P(A*B) line.
@@ -136,11 +134,12 @@ TwoEventReport TwoEventReportLines(AppState& s) {
   lines.push_back(Separator);
   lines.push_back(" ");
 
-  const int32_t a = AddEventSection(s, SideA, report);
+  // Loading and enumerating A, then B, then both together, in one walk of the outcomes.
+  const TwoEventPasses passes = EnumerateTwoEventReport(s);
+  const int32_t a = AddEventSection(s, SideA, passes.A, report);
   lines.push_back(" ");
-  const int32_t b = AddEventSection(s, SideB, report);
+  const int32_t b = AddEventSection(s, SideB, passes.B, report);
 
-  EnumerateTwoEvents(s);
   lines.push_back(" ");
   lines.push_back(StoreCombinedProbabilities(s, a, b));
   lines.push_back(" ");

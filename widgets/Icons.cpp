@@ -1,11 +1,15 @@
-// Toolbar glyphs and the program icon, drawn with QPainter on a 32 x 32 grid.
+// Toolbar glyphs and the program icon, drawn with QPainter on a 32 x 32 grid at the sizes shown.
 #include "widgets/Icons.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,11 +27,40 @@ QPixmap Render(int size, const Drawing& draw) {
   return pixmap;
 }
 
-QIcon MakeIcon(const Drawing& draw) {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(Render(size, draw));
-  return icon;
-}
+// An icon drawn at a size only when that size is first asked for, that is when it is shown; what
+// it drew is kept. The other modes (disabled, active, selected) are derived from the normal
+// picture as the style derives them for any icon.
+class DrawnIconEngine final : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(Drawing draw) : draw(std::move(draw)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return {};
+    const auto key = std::make_pair(side, static_cast<int>(mode));
+    const auto found = drawn.find(key);
+    if (found != drawn.end()) return found->second;
+    QPixmap picture = Render(side, draw);
+    if (mode != QIcon::Normal) picture = QIcon(picture).pixmap(QSize(side, side), 1.0, mode, state);
+    drawn.emplace(key, picture);
+    return picture;
+  }
+
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+ private:
+  DrawnIconEngine(const DrawnIconEngine& other) = default;
+
+  Drawing draw;
+  std::map<std::pair<int, int>, QPixmap> drawn;  // by side and mode
+};
+
+QIcon MakeIcon(Drawing draw) { return QIcon(new DrawnIconEngine(std::move(draw))); }
 
 const QColor Ink(40, 40, 40);
 
@@ -58,6 +91,9 @@ void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
 }
+
+// The program's die: red, showing five.
+void DrawRedDie(QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); }
 
 }  // namespace
 
@@ -202,13 +238,6 @@ QIcon DistributionIcon() {
   });
 }
 
-QPixmap DiePixmap(int size) {
-  return Render(size,
-                [](QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); });
-}
+QPixmap DiePixmap(int size) { return Render(size, DrawRedDie); }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(DiePixmap(size));
-  return icon;
-}
+QIcon ProgramIcon() { return MakeIcon(DrawRedDie); }

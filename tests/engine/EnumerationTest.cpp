@@ -1,6 +1,10 @@
 // Testing throws against events and enumerating every outcome for one and two events.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -210,3 +214,332 @@ TEST(Enumeration, TwoEventsAfterAPatternErrorMatchNoPattern) {
   EXPECT_EQ(late.listA.lines, (std::vector<std::string>{"11"}));  // A holds on the first outcome only
   EXPECT_EQ(late.s.CountAB, 0);
 }
+
+// The enumerations against a plain one: every outcome evaluated on its own through the per-throw
+// functions, exactly in the stated order, for random events and random states left by earlier work.
+namespace {
+
+// An examples list that also notes every call that changes it or its view.
+class RecordingList final : public ExampleList {
+ public:
+  int Count() const override { return static_cast<int>(lines.size()); }
+  void Add(std::string_view line) override {
+    lines.emplace_back(line);
+    calls.push_back("add " + std::string(line));
+  }
+  void Clear() override {
+    lines.clear();
+    calls.emplace_back("clear");
+  }
+  std::string Line(int index) const override { return lines.at(static_cast<size_t>(index)); }
+  void ShowFirstLine() override { calls.emplace_back("first line"); }
+
+  std::vector<std::string> lines;
+  std::vector<std::string> calls;
+};
+
+// Nested loops over the outcomes, die 1 outermost, each die running 1..6, FaceCounts following.
+void Loop(AppState& s, int die, const std::function<void()>& visit) {
+  if (die > s.DiceCount) {
+    visit();
+    return;
+  }
+  for (int pip = 1; pip <= FaceCount; ++pip) {
+    s.Throw[die] = pip;
+    ++s.FaceCounts[pip];
+    Loop(s, die + 1, visit);
+    --s.FaceCounts[pip];
+  }
+}
+
+void EveryOutcome(AppState& s, const std::function<void()>& visit) {
+  s.Throw.fill(0);  // dice above DiceCount take no part
+  Loop(s, 1, visit);
+}
+
+void SortFaceCounts(AppState& s) {
+  s.SortBuffer = s.FaceCounts;
+  SortDescending(s, 1, FaceCount);
+  s.SortedCounts = s.SortBuffer;
+}
+
+void Append(const AppState& s, ExampleList* list) {
+  if (list != nullptr && list->Count() < ExampleLimit) list->Add(ThrowText(s));
+}
+
+void PlainEnumerateOneEvent(AppState& s) {
+  ExampleList* list = s.QuietMode ? nullptr : s.Examples.OneEvent;
+  if (list != nullptr) list->Clear();
+  s.FaceCounts.fill(0);
+  s.HitCounters.fill(0);
+  s.EventCount = 0;
+  EveryOutcome(s, [&s] {
+    SortFaceCounts(s);
+    RunCriterionTests(s);
+    CombineAndCount(s);
+  });
+  if (list != nullptr) list->ShowFirstLine();
+}
+
+void PlainEnumerateTwoEvents(AppState& s) {
+  s.FaceCounts.fill(0);
+  s.CountAB = 0;
+  EveryOutcome(s, [&s] {
+    SortFaceCounts(s);
+    s.CriterionHits.fill(false);
+    LoadEvent(s, s.EventA);
+    RunCriterionTests(s);
+    const bool a = AllGivenCriteriaHit(s);
+    s.EventOccurs = a;
+    if (a) Append(s, s.Examples.A);
+    s.CriterionHits.fill(false);
+    LoadEvent(s, s.EventB);
+    RunCriterionTests(s);
+    s.EventOccurs = AllGivenCriteriaHit(s);
+    if (s.EventOccurs) Append(s, s.Examples.B);
+    if (a && s.EventOccurs) {
+      ++s.CountAB;
+      Append(s, s.Examples.AB);
+    }
+  });
+}
+
+EventPass PlainPass(AppState& s, const EventSpec& event) {
+  EventPass pass;
+  LoadEvent(s, event);
+  pass.RetryFlag = s.RetryFlag;
+  pass.ErrorText = s.ErrorText;
+  PlainEnumerateOneEvent(s);
+  pass.HitCounters = s.HitCounters;
+  pass.EventCount = s.EventCount;
+  return pass;
+}
+
+TwoEventPasses PlainTwoEventReport(AppState& s) {
+  TwoEventPasses passes;
+  passes.A = PlainPass(s, s.EventA);
+  passes.B = PlainPass(s, s.EventB);
+  PlainEnumerateTwoEvents(s);
+  return passes;
+}
+
+// A state with random events and with what earlier work may have left, and its four lists.
+struct RandomCase {
+  RandomCase(int dice, std::mt19937& random) {
+    const auto chance = [&random](int in) { return std::uniform_int_distribution<int>(1, in)(random) == 1; };
+    const auto pick = [&random](const auto& pool) {
+      return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(random)];
+    };
+    const auto number = [&random](int lo, int hi) {
+      return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    const auto pattern = [&] {
+      static const char* const whole[] = {"",     " ",  "aabb0/ab-66", "6-5",   "abcdefg",
+                                          "-1/2", "1/", "1-",          "a6-bb", "1",
+                                          "a",    "0",  "-6",          "aab",   "-2-3-a0-bb"};
+      if (chance(2)) return std::string(pick(whole));
+      std::string text;
+      const std::string alphabet = "0123456abcd-/";
+      for (int k = number(1, 12); k > 0; --k) text += alphabet[static_cast<size_t>(number(0, 12))];
+      return text;
+    };
+    const auto values = [&] {
+      static const char* const whole[] = {"",     " ",     "7",   "2..4", "..10", "15..25",
+                                          "5..3", "1,3,5", "3..", "x",    "0"};
+      if (chance(2)) return std::string(pick(whole));
+      return std::to_string(number(0, 36)) + ".." + std::to_string(number(0, 36));
+    };
+    const auto event = [&] {
+      EventSpec e;
+      for (std::string* text : {&e.SumText, &e.VariationText, &e.WidthText, &e.MaxText, &e.MinText}) {
+        if (chance(2)) *text = values();
+      }
+      if (chance(2)) e.PatternText = pattern();
+      ParseEventLists(e);
+      return e;
+    };
+
+    s.BinomialTable = {};  // no enumeration reads it, and the cases are copied often
+    s.DiceCount = dice;
+    s.EventMode = chance(4) ? 1 : 2;
+    s.QuietMode = chance(8);
+    s.RetryFlag = chance(6);
+    s.CancelFlag = chance(2);
+    s.ErrorText = "earlier message";
+    s.EventA = event();
+    s.EventB = event();
+    s.WorkingEvent = event();
+    s.WorkingEvent.PatternText = pattern();
+    ParsePattern(s);
+    s.RetryFlag = s.RetryFlag || chance(8);
+    for (auto* slots : {&s.Throw, &s.FaceCounts, &s.SortedCounts, &s.WorkCounts, &s.SortBuffer}) {
+      for (int32_t& slot : *slots) slot = number(-1, 6);
+    }
+    for (bool& hit : s.CriterionHits) hit = chance(2);
+    for (bool& result : s.GroupResults) result = chance(2);
+    for (bool& result : s.ChainResults) result = chance(2);
+    s.EventOccurs = chance(2);
+    s.HitCounters.fill(-7);
+    s.EventCount = -7;
+    s.CountAB = -7;
+    s.Examples = {&one, &a, &b, &ab};
+    for (RecordingList* list : {&one, &a, &b, &ab}) {
+      for (int k = chance(3) ? number(0, 30) : 0; k > 0; --k) list->lines.push_back("earlier");
+    }
+    if (chance(4)) s.Examples.AB = nullptr;
+  }
+
+  // Copying the case keeps the lists apart: the copy's state writes to the copy's lists.
+  RandomCase(const RandomCase& other) : s(other.s), one(other.one), a(other.a), b(other.b), ab(other.ab) {
+    s.Examples = {&one, &a, &b, &ab};
+    if (other.s.Examples.AB == nullptr) s.Examples.AB = nullptr;
+  }
+  RandomCase& operator=(const RandomCase&) = delete;
+
+  std::string Describe() const {
+    std::ostringstream text;
+    const auto event = [](const EventSpec& e) {
+      return "[" + e.PatternText + "|" + e.SumText + "|" + e.VariationText + "|" + e.WidthText + "|" +
+             e.MaxText + "|" + e.MinText + "]";
+    };
+    text << s.DiceCount << " dice, mode " << s.EventMode << (s.QuietMode ? ", quiet" : "")
+         << (s.RetryFlag ? ", retry" : "") << ", A " << event(s.EventA) << ", B " << event(s.EventB)
+         << ", working " << event(s.WorkingEvent);
+    return text.str();
+  }
+
+  AppState s;
+  RecordingList one, a, b, ab;
+};
+
+void ExpectSameGroups(const AppState& fast, const AppState& plain) {
+  for (int j = 1; j <= MaxPatternGroups; ++j) {
+    const PatternGroup& f = fast.PatternGroups[j];
+    const PatternGroup& p = plain.PatternGroups[j];
+    EXPECT_EQ(f.Letters, p.Letters) << "group " << j;
+    EXPECT_EQ(f.HasDigits, p.HasDigits) << "group " << j;
+    EXPECT_EQ(f.HasLetters, p.HasLetters) << "group " << j;
+    EXPECT_EQ(f.Positive, p.Positive) << "group " << j;
+    EXPECT_EQ(f.DigitEntryCount, p.DigitEntryCount) << "group " << j;
+    EXPECT_EQ(f.LetterEntryCount, p.LetterEntryCount) << "group " << j;
+    EXPECT_EQ(f.ZeroCount, p.ZeroCount) << "group " << j;
+    EXPECT_EQ(f.DigitMult, p.DigitMult) << "group " << j;
+    EXPECT_EQ(f.DigitValue, p.DigitValue) << "group " << j;
+    EXPECT_EQ(f.LetterMult, p.LetterMult) << "group " << j;
+  }
+}
+
+void ExpectSameList(const ValueList& fast, const ValueList& plain) {
+  EXPECT_EQ(fast.Count, plain.Count);
+  EXPECT_EQ(fast.Valid, plain.Valid);
+  EXPECT_EQ(fast.Values, plain.Values);
+}
+
+// Everything an enumeration reads or writes, and the lists with every call made on them.
+void ExpectSameOutcome(const RandomCase& fast, const RandomCase& plain) {
+  const AppState& f = fast.s;
+  const AppState& p = plain.s;
+  EXPECT_EQ(f.HitCounters, p.HitCounters);
+  EXPECT_EQ(f.EventCount, p.EventCount);
+  EXPECT_EQ(f.CountAB, p.CountAB);
+  EXPECT_EQ(f.Throw, p.Throw);
+  EXPECT_EQ(f.FaceCounts, p.FaceCounts);
+  EXPECT_EQ(f.SortedCounts, p.SortedCounts);
+  EXPECT_EQ(f.WorkCounts, p.WorkCounts);
+  EXPECT_EQ(f.SortBuffer, p.SortBuffer);
+  EXPECT_EQ(f.CriterionHits, p.CriterionHits);
+  EXPECT_EQ(f.EventOccurs, p.EventOccurs);
+  EXPECT_EQ(f.GroupResults, p.GroupResults);
+  EXPECT_EQ(f.ChainResults, p.ChainResults);
+  EXPECT_EQ(f.GroupCount, p.GroupCount);
+  EXPECT_EQ(f.SlashAfter, p.SlashAfter);
+  ExpectSameGroups(f, p);
+  EXPECT_EQ(f.RetryFlag, p.RetryFlag);
+  EXPECT_EQ(f.CancelFlag, p.CancelFlag);
+  EXPECT_EQ(f.ErrorText, p.ErrorText);
+  for (auto text : {&EventSpec::PatternText, &EventSpec::SumText, &EventSpec::VariationText,
+                    &EventSpec::WidthText, &EventSpec::MaxText, &EventSpec::MinText}) {
+    EXPECT_EQ(f.WorkingEvent.*text, p.WorkingEvent.*text);
+  }
+  for (auto list : {&EventSpec::SumList, &EventSpec::VariationList, &EventSpec::WidthList,
+                    &EventSpec::MaxList, &EventSpec::MinList}) {
+    ExpectSameList(f.WorkingEvent.*list, p.WorkingEvent.*list);
+  }
+  EXPECT_EQ(fast.one.lines, plain.one.lines);
+  EXPECT_EQ(fast.one.calls, plain.one.calls);
+  EXPECT_EQ(fast.a.lines, plain.a.lines);
+  EXPECT_EQ(fast.a.calls, plain.a.calls);
+  EXPECT_EQ(fast.b.lines, plain.b.lines);
+  EXPECT_EQ(fast.b.calls, plain.b.calls);
+  EXPECT_EQ(fast.ab.lines, plain.ab.lines);
+  EXPECT_EQ(fast.ab.calls, plain.ab.calls);
+}
+
+void ExpectSamePass(const EventPass& fast, const EventPass& plain) {
+  EXPECT_EQ(fast.HitCounters, plain.HitCounters);
+  EXPECT_EQ(fast.EventCount, plain.EventCount);
+  EXPECT_EQ(fast.RetryFlag, plain.RetryFlag);
+  EXPECT_EQ(fast.ErrorText, plain.ErrorText);
+}
+
+struct AgreementRow {
+  const char* name;
+  int dice;
+  int cases;
+  uint32_t seed;
+};
+
+void PrintTo(const AgreementRow& row, std::ostream* out) { *out << row.name; }
+
+class EnumerationAgreement : public testing::TestWithParam<AgreementRow> {
+ protected:
+  // Runs check on `cases` random cases of the row's number of dice.
+  template <typename Check>
+  void ForRandomCases(Check check) {
+    const AgreementRow& row = GetParam();
+    std::mt19937 random(row.seed);
+    for (int k = 0; k < row.cases; ++k) {
+      const RandomCase start(row.dice, random);
+      SCOPED_TRACE(start.Describe());
+      RandomCase fast(start);
+      RandomCase plain(start);
+      check(fast, plain);
+      if (HasFailure()) return;
+    }
+  }
+};
+
+}  // namespace
+
+TEST_P(EnumerationAgreement, OneEvent) {
+  ForRandomCases([](RandomCase& fast, RandomCase& plain) {
+    EnumerateOneEvent(fast.s);
+    PlainEnumerateOneEvent(plain.s);
+    ExpectSameOutcome(fast, plain);
+  });
+}
+
+TEST_P(EnumerationAgreement, TwoEvents) {
+  ForRandomCases([](RandomCase& fast, RandomCase& plain) {
+    EnumerateTwoEvents(fast.s);
+    PlainEnumerateTwoEvents(plain.s);
+    ExpectSameOutcome(fast, plain);
+  });
+}
+
+TEST_P(EnumerationAgreement, TwoEventReport) {
+  ForRandomCases([](RandomCase& fast, RandomCase& plain) {
+    const TwoEventPasses fastPasses = EnumerateTwoEventReport(fast.s);
+    const TwoEventPasses plainPasses = PlainTwoEventReport(plain.s);
+    ExpectSamePass(fastPasses.A, plainPasses.A);
+    ExpectSamePass(fastPasses.B, plainPasses.B);
+    ExpectSameOutcome(fast, plain);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RandomEvents, EnumerationAgreement,
+    testing::Values(AgreementRow{"OneDie", 1, 300, 1}, AgreementRow{"TwoDice", 2, 300, 2},
+                    AgreementRow{"ThreeDice", 3, 150, 3}, AgreementRow{"FourDice", 4, 60, 4},
+                    AgreementRow{"FiveDice", 5, 20, 5}, AgreementRow{"SixDice", 6, 6, 6}),
+    [](const testing::TestParamInfo<AgreementRow>& info) { return info.param.name; });

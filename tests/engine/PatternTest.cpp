@@ -200,3 +200,11 @@ TEST(Pattern, ASeventhLetterEndsTheParseWithoutWritingPastItsGroup) {
     EXPECT_EQ(letterGroups, 1) << c.pattern;
   }
 }
+
+// After two digit-only groups a letter-only group reads the working counts, in which an earlier
+// group with letters and zeros has claimed its faces; before that it reads the sorted counts.
+TEST(Pattern, ALetterGroupAfterTwoDigitGroupsReadsTheClaimedCounts) {
+  // Doubles leave "a0" unmet with its face claimed, so "bb" finds no pair left: "-bb" holds.
+  EXPECT_EQ(Matches("-2-3-a0-bb", 2), 4);  // 11, 44, 55, 66
+  EXPECT_EQ(Matches("-2-a0-bb", 2), 0);    // here "bb" sees the pair of a double
+}
