@@ -76,10 +76,11 @@ void ReportOutput::PreviewReport() {
   preview.setObjectName(QStringLiteral("PreviewDialog"));
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
     preview.resize(screen->availableGeometry().size() * 9 / 10);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &preview](QPrinter* pages) {
-    QtReportPrinter device(*pages, printFont, &preview);
-    if (PrintPages(state, device, device.Choice()) == PrintOutcome::Failed)
-      ShowMessage(&preview, "Ups ", " Udskrivningen mislykkedes ");
-  });
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [this, &preview](QPrinter* pages) {
+                     QtReportPrinter device(*pages, printFont, &preview);
+                     if (PrintPages(state, device, device.Choice()) == PrintOutcome::Failed)
+                       ShowMessage(&preview, "Ups ", " Udskrivningen mislykkedes ");
+                   });
   if (preview.exec() != QDialog::Accepted) target.setPrintRange(lastRange);
 }
