@@ -1,5 +1,5 @@
 // What main sets up on the application object before the windows exist: the name the desktop knows
-// the program by, the program icon of every window, and Qt's own texts in Danish.
+// the program by, the program icon of every window, no settings file, and Qt's own texts in Danish.
 #pragma once
 
 class QApplication;
@@ -12,7 +12,7 @@ class QTranslator;
 // missing or unreadable; those texts then stay English and nothing else changes.
 QTranslator* InstallQtTranslation(const QString& folder);
 
-// Names the program's desktop entry, gives every window (Qt's own dialogs too) the program icon and
-// installs Qt's Danish translation from Qt's translations folder. Returns the translator, or nullptr
-// when Qt's Danish translation is not installed.
+// Names the program's desktop entry, gives every window (Qt's own dialogs too) the program icon,
+// keeps Qt's dialogs from storing settings of the user's, and installs Qt's Danish translation from
+// Qt's translations folder. Returns the translator, or nullptr when it is not installed.
 QTranslator* PrepareApplication(QApplication& application);

@@ -1,6 +1,7 @@
 // Start-up: Qt's own texts in Danish from Qt's translations folder, English texts and a running
 // program without that translation, and the program icon on every window.
 #include <QFile>
+#include <QFileDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
@@ -111,6 +113,19 @@ class StartupTest : public QObject {
     QPrinter printer;
     QPrintDialog dialog(&printer, program->form1);
     QVERIFY(At32(dialog.windowIcon()) == icon);
+  }
+
+  // Qt's file dialog keeps its last folder in a settings file of the user's when it closes; after
+  // the start-up the place of that file cannot hold one.
+  void qtDialogsKeepNoSettings() {
+    translator = PrepareApplication(Application());
+    {
+      QFileDialog dialog(nullptr, "", QDir::tempPath());
+      dialog.show();
+      dialog.reject();
+    }
+    const QSettings settings(QSettings::UserScope, "QtProject");
+    QVERIFY2(!QFile::exists(settings.fileName()), qPrintable(settings.fileName()));
   }
 
   // The program itself, started as a user starts it, with Qt's translations folder pointed by a
