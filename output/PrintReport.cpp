@@ -23,13 +23,16 @@ PageLayout ComputePageLayout(const AppState& state, ReportPrinter& printer) {
 
 PrintOutcome PrintReport(AppState& state, std::string_view heading, ReportPrinter& printer) {
   BuildPrintLines(state, heading);
-  PageLayout layout = ComputePageLayout(state, printer);
+  const PageLayout layout = ComputePageLayout(state, printer);
 
   PrintChoice choice;
   if (!printer.RunDialog(1, ToPagePreset(layout), layout.PageCount, choice)) return PrintOutcome::Cancelled;
+  return PrintPages(state, printer, choice);
+}
 
-  // The printer chosen in the dialog decides resolution and page height.
-  layout = ComputePageLayout(state, printer);
+PrintOutcome PrintPages(const AppState& state, ReportPrinter& printer, const PrintChoice& choice) {
+  // Laid out only now, so that a printer chosen in a print dialog decides resolution and page height.
+  const PageLayout layout = ComputePageLayout(state, printer);
   const PageRange range = ChoosePages(layout, choice.PageRange, choice.FromPage, choice.ToPage);
 
   if (!printer.BeginDoc()) return PrintOutcome::Failed;

@@ -28,10 +28,12 @@ bool QtReportPrinter::RunDialog(int32_t fromPage, int32_t toPage, int32_t larges
   dialog.setMinMax(1, std::max(largestPage, 1));
   dialog.setFromTo(fromPage, std::max(toPage, fromPage));
   if (dialog.exec() != QDialog::Accepted) return false;
-  choice.PageRange = printer.printRange() == QPrinter::PageRange;
-  choice.FromPage = printer.fromPage();
-  choice.ToPage = printer.toPage();
+  choice = Choice();
   return true;
+}
+
+PrintChoice QtReportPrinter::Choice() const {
+  return {printer.printRange() == QPrinter::PageRange, printer.fromPage(), printer.toPage()};
 }
 
 int32_t QtReportPrinter::PixelsPerInch() { return printer.logicalDpiY(); }

@@ -15,6 +15,8 @@ class QtReportPrinter final : public ReportPrinter {
   QtReportPrinter(QPrinter& printer, const QFont& font, QWidget* dialogParent);
 
   bool RunDialog(int32_t fromPage, int32_t toPage, int32_t largestPage, PrintChoice& choice) override;
+  // The pages the printer is set to print: all of them, or the range chosen in its last dialog.
+  PrintChoice Choice() const;
   int32_t PixelsPerInch() override;
   int32_t PageHeight() override;
   int32_t TextHeight(std::string_view text) override;

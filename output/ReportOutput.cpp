@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include "output/Overskr.h"
 #include "output/QtReportPrinter.h"
+#include "output/ReportLines.h"
 #include "widgets/Messages.h"
 
 void CopyMemoToResultLines(AppState& state, const QPlainTextEdit& memo) {
@@ -55,8 +58,12 @@ QPrinter& ReportOutput::Printer() {
   return *printer;
 }
 
+QWidget* ReportOutput::DialogParent() const {
+  return QApplication::activeWindow() ? QApplication::activeWindow() : owner;
+}
+
 PrintOutcome ReportOutput::PrintReport() {
-  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : owner;
+  QWidget* parent = DialogParent();
   QtReportPrinter device(Printer(), printFont, parent);
   const PrintOutcome outcome = ::PrintReport(state, Heading(), device);
   if (outcome == PrintOutcome::Failed) ShowMessage(parent, "Ups ", " Udskrivningen mislykkedes ");
@@ -64,3 +71,25 @@ PrintOutcome ReportOutput::PrintReport() {
 }
 
 void ReportOutput::CopyReportToClipboard() { ::CopyReportToClipboard(state, Heading(), buffer); }
+
+void ReportOutput::PreviewReport() {
+  BuildPrintLines(state, Heading());
+  QWidget* parent = DialogParent();
+  QPrinter& target = Printer();
+  // The preview shows every page. The range mode of the last print comes back afterwards, unless
+  // the user printed from the preview: the choice made in its print dialog then stays.
+  const QPrinter::PrintRange lastRange = target.printRange();
+  target.setPrintRange(QPrinter::AllPages);
+
+  QPrintPreviewDialog preview(&target, parent);
+  preview.setObjectName(QStringLiteral("PreviewDialog"));
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    preview.resize(screen->availableGeometry().size() * 9 / 10);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [this, &preview](QPrinter* pages) {
+                     QtReportPrinter device(*pages, printFont, &preview);
+                     if (PrintPages(state, device, device.Choice()) == PrintOutcome::Failed)
+                       ShowMessage(&preview, "Ups ", " Udskrivningen mislykkedes ");
+                   });
+  if (preview.exec() != QDialog::Accepted) target.setPrintRange(lastRange);
+}

@@ -35,6 +35,9 @@ class ReportOutput {
   // Prints ResultLines (AltResultLines while PrintSource is set) under the heading, after the
   // print dialog; tells the user when the print job fails.
   PrintOutcome PrintReport();
+  // Shows every page that printing would make of the same lines in the print preview, drawn by the
+  // same routine; printing from the preview prints the pages chosen in its print dialog.
+  void PreviewReport();
   // Puts the heading block and ResultLines on the clipboard.
   void CopyReportToClipboard();
 
@@ -44,6 +47,9 @@ class ReportOutput {
   const QFont& PrintFont() const { return printFont; }
 
  private:
+  // The window in front, which the print dialogs and the preview belong to.
+  QWidget* DialogParent() const;
+
   AppState& state;
   QWidget* owner;
   QPointer<TOverskrif> headingDialog;

@@ -10,6 +10,9 @@ packages=(
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  qt6-translations-l10n
+  desktop-file-utils appstream dpkg-dev file
+  qt6-svg-dev
 )
 
 missing=()

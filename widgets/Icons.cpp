@@ -16,14 +16,21 @@ namespace {
 
 using Drawing = std::function<void(QPainter&)>;
 
-QPixmap Render(int size, const Drawing& draw) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
+// Draws on the 32 x 32 grid, scaled to size x size.
+void DrawScaled(QPainter& painter, int size, const Drawing& draw) {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(size / 32.0, size / 32.0);
   draw(painter);
+  painter.restore();
+}
+
+QPixmap Render(int size, const Drawing& draw) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  DrawScaled(painter, size, draw);
   return pixmap;
 }
 
@@ -111,6 +118,22 @@ QIcon PrinterIcon() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 180, 60));
     p.drawEllipse(QPointF(25.5, 15.5), 1.3, 1.3);
+  });
+}
+
+QIcon PreviewIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 2, 17, 23));  // the page
+    p.setPen(QPen(Ink, 1));
+    for (double y : {7.0, 10.5, 14.0, 17.5}) p.drawLine(QPointF(7, y), QPointF(18, y));
+    // A magnifying glass over the page.
+    p.setPen(QPen(QColor(120, 80, 40), 3.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(23.5, 23.5), QPointF(29, 29));
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(QColor(200, 230, 255, 200));
+    p.drawEllipse(QPointF(19, 19), 6, 6);
   });
 }
 
@@ -237,6 +260,8 @@ QIcon DistributionIcon() {
     p.drawLine(QPointF(1, 28.5), QPointF(31, 28.5));
   });
 }
+
+void DrawProgramIcon(QPainter& painter, int size) { DrawScaled(painter, size, DrawRedDie); }
 
 QPixmap DiePixmap(int size) { return Render(size, DrawRedDie); }
 

@@ -4,7 +4,10 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 QIcon PrinterIcon();
+QIcon PreviewIcon();
 QIcon PencilIcon();
 QIcon TwoPagesIcon();
 QIcon NewEventIcon();
@@ -17,6 +20,12 @@ QIcon EraserIcon();
 // Bars of a distribution over an axis.
 QIcon DistributionIcon();
 
-// One red die showing five, at the given size in pixels.
+// The program icon, one red die showing five, drawn into a square of size x size from the
+// painter's origin; the windows, the About box and the desktop's icon files all come from it.
+void DrawProgramIcon(QPainter& painter, int size);
+// The program icon at the given size in pixels.
 QPixmap DiePixmap(int size);
 QIcon ProgramIcon();
+
+// The sizes in pixels of the program icon's PNG files in the desktop's icon theme.
+inline constexpr int IconThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};

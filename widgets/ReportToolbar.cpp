@@ -30,10 +30,11 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
   auto* row = new QHBoxLayout;
   bar.bevel = MakeBevel(names.bevel, window, row);
   bar.print = MakePictureButton("SpeedButton1", PrinterIcon(), "Udskriv", bar.bevel);
+  bar.preview = MakePictureButton("PreviewButton", PreviewIcon(), "Vis udskrift", bar.bevel);
   bar.heading =
       MakePictureButton("SpeedButton2", PencilIcon(), "Navn eller overskrift til udskrifter", bar.bevel);
   bar.copy = MakePictureButton("SpeedButton3", TwoPagesIcon(), "Kopier til Klippebordet", bar.bevel);
-  for (QToolButton* button : {bar.print, bar.heading, bar.copy}) row->addWidget(button);
+  for (QToolButton* button : {bar.print, bar.preview, bar.heading, bar.copy}) row->addWidget(button);
   if (names.close) {
     bar.close = MakePictureButton(names.close, ExitDoorIcon(), names.closeHint, bar.bevel);
     row->addWidget(bar.close);
@@ -43,6 +44,10 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
   QObject::connect(bar.print, &QToolButton::clicked, window, [&output, fill = commands.fillPrintLines] {
     if (fill) fill();
     output.PrintReport();
+  });
+  QObject::connect(bar.preview, &QToolButton::clicked, window, [&output, fill = commands.fillPrintLines] {
+    if (fill) fill();
+    output.PreviewReport();
   });
   QObject::connect(bar.heading, &QToolButton::clicked, window,
                    [&output, window] { output.ShowHeadingDialog(window); });

@@ -32,17 +32,20 @@ struct ReportToolbarNames {
   const char* closeHint = nullptr;
 };
 
-// The bevel and its buttons SpeedButton1 (print, "Udskriv"), SpeedButton2 (heading, "Navn eller
-// overskrift til udskrifter"), SpeedButton3 (copy, "Kopier til Klippebordet") and the close button.
+// The bevel and its buttons SpeedButton1 (print, "Udskriv"), PreviewButton (print preview, "Vis
+// udskrift"), SpeedButton2 (heading, "Navn eller overskrift til udskrifter"), SpeedButton3 (copy,
+// "Kopier til Klippebordet") and the close button.
 struct ReportToolbar {
   QFrame* bevel = nullptr;
   QToolButton* print = nullptr;
+  QToolButton* preview = nullptr;
   QToolButton* heading = nullptr;
   QToolButton* copy = nullptr;
   QToolButton* close = nullptr;  // closes window; null when left out
 };
 
 // Builds the toolbar into window (the bevel still has to be placed in the window's layout). Print
-// runs fillPrintLines and then prints; heading shows the heading dialog; copy runs copy.
+// and preview run fillPrintLines and then print or show the pages a print would make; heading shows
+// the heading dialog; copy runs copy.
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names = {});

@@ -42,15 +42,17 @@ inline bool& ModalMissed() {
   return missed;
 }
 
-// Runs answer on the modal window named name as soon as it is the active modal widget. When it
-// does not come within the time limit, whatever modal window is open is closed so the test goes on.
-inline void WhenModal(const QString& name, std::function<void(QWidget*)> answer) {
+// Runs answer on the first modal window that match accepts as soon as it is the active modal
+// widget. When it does not come within the time limit, whatever modal window is open is closed so
+// the test goes on; name says in the warning which window was awaited.
+inline void WhenModalWindow(const QString& name, std::function<bool(QWidget*)> match,
+                            std::function<void(QWidget*)> answer) {
   auto* poll = new QTimer;
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   QObject::connect(poll, &QTimer::timeout, [=] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible() && modal->objectName() == name) {
+    if (modal && modal->isVisible() && match(modal)) {
       poll->stop();
       poll->deleteLater();
       answer(modal);
@@ -65,6 +67,12 @@ inline void WhenModal(const QString& name, std::function<void(QWidget*)> answer)
     }
   });
   poll->start(10);
+}
+
+// Runs answer on the modal window named name as soon as it is the active modal widget.
+inline void WhenModal(const QString& name, std::function<void(QWidget*)> answer) {
+  WhenModalWindow(
+      name, [name](QWidget* modal) { return modal->objectName() == name; }, std::move(answer));
 }
 
 // Closes a modal window that stays open unanswered for seconds (a test that failed half-way), so

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
@@ -75,6 +76,7 @@ void RunTour(std::vector<Step> steps) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  PrepareApplication(application);
   folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
   Program program;
   program.Start();

@@ -1,8 +1,11 @@
-// Reading a printed PDF file back as text lines, with pdftotext.
+// Reading a printed PDF file back as text lines, with pdftotext, and choosing the pages to print.
 #pragma once
 
+#include <QPrintDialog>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStringList>
 #include <string>
 
@@ -35,4 +38,11 @@ inline QStringList OnPaper(const LineList& lines, int margin) {
     result << (text.isEmpty() ? text : QString(margin, ' ') + text);
   }
   return result;
+}
+
+// Sets the print dialog to print pages from to to.
+inline void ChoosePages(QPrintDialog* dialog, int from, int to) {
+  dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+  dialog->findChild<QSpinBox*>("from")->setValue(from);
+  dialog->findChild<QSpinBox*>("to")->setValue(to);
 }

@@ -15,16 +15,6 @@
 #include "output/QtReportPrinter.h"
 #include "output/ReportOutput.h"
 
-namespace {
-
-void ChoosePages(QPrintDialog* dialog, int from, int to) {
-  dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
-  dialog->findChild<QSpinBox*>("from")->setValue(from);
-  dialog->findChild<QSpinBox*>("to")->setValue(to);
-}
-
-}  // namespace
-
 class PrintPdfTest : public QObject {
   Q_OBJECT
 
