@@ -12,7 +12,9 @@ class TAboutBox;
 class TForm1;
 class TForm2;
 class TForm3;
+class TForm4;
 class TForm5;
+class TForm6;
 class TOverskrif;
 
 class Program {
@@ -39,10 +41,14 @@ class Program {
   TAboutBox* aboutBox = nullptr;
   TOverskrif* overskrif = nullptr;
   TForm3* form3 = nullptr;
+  TForm4* form4 = nullptr;
   TForm5* form5 = nullptr;
+  TForm6* form6 = nullptr;
 
  private:
   void CreateWindows();
+  // The throw checkers' memos become the examples lists the enumerations write to.
+  void BindExampleLists();
 
   QPointer<HelpWindow> help;
 };

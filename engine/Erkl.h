@@ -8,5 +8,6 @@
 #include "engine/NumberFormat.h"
 #include "engine/Patterns.h"
 #include "engine/RandomPips.h"
+#include "engine/ThrowCheck.h"
 #include "engine/ValueLists.h"
 #include "engine/Waiting.h"

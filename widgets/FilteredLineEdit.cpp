@@ -2,20 +2,20 @@
 #include "widgets/FilteredLineEdit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
-// Refuses any text holding a character the field does not admit, so pasted text is screened too.
+// Refuses a change that puts in a character the field does not admit, so pasted text is screened
+// too; the field then keeps its text.
 class AdmittedCharacters final : public QValidator {
  public:
   AdmittedCharacters(const FilteredLineEdit& edit) : QValidator(nullptr), edit(edit) {}
 
   State validate(QString& input, int&) const override {
-    for (QChar c : input) {
-      if (!edit.Accepts(c)) return Invalid;
-    }
-    return Acceptable;
+    return edit.AdmitsChange(input) ? Acceptable : Invalid;
   }
 
  private:
@@ -35,6 +35,29 @@ FilteredLineEdit::FilteredLineEdit(const QString& accepted, int maxLength, QWidg
   auto* validator = new AdmittedCharacters(*this);
   validator->setParent(this);
   setValidator(validator);
+  // Connected first, so the text is current before anyone else hears of the change.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText = text; });
+}
+
+void FilteredLineEdit::SetTextUnfiltered(const QString& text) {
+  settingText = true;
+  setText(text);
+  settingText = false;
+}
+
+bool FilteredLineEdit::AdmitsChange(const QString& next) const {
+  if (settingText) return true;
+  // What the change put in lies between the beginning and the end that the texts share.
+  const qsizetype shorter = std::min(lastText.size(), next.size());
+  qsizetype head = 0;
+  while (head < shorter && lastText[head] == next[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && lastText[lastText.size() - 1 - tail] == next[next.size() - 1 - tail])
+    ++tail;
+  for (qsizetype i = head; i < next.size() - tail; ++i) {
+    if (!Accepts(next[i])) return false;
+  }
+  return true;
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -68,4 +91,9 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
 void FilteredLineEdit::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
   emit KeyReleased();
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit Clicked();
 }

@@ -1,5 +1,5 @@
 // A one-line edit that admits only a fixed set of characters, with an optional length limit, and
-// reports accepted keys, Enter and F1 to the window that owns it.
+// reports accepted keys, Enter, F1 and clicks to the window that owns it.
 #pragma once
 
 #include <QLineEdit>
@@ -14,6 +14,14 @@ class FilteredLineEdit : public QLineEdit {
 
   bool Accepts(QChar c) const { return accepted.contains(c); }
 
+  // Sets a text of the program's own, which may hold characters the user cannot type (an answer
+  // appended to the input). What the user adds to it later is screened as usual.
+  void SetTextUnfiltered(const QString& text);
+
+  // Whether the field takes a change to next: it may remove any characters, but whatever it puts
+  // in (typed, pasted or dropped) must be admitted.
+  bool AdmitsChange(const QString& next) const;
+
  signals:
   // A character key or backspace was pressed, before the field decides whether it admits it.
   void KeyTyped();
@@ -22,11 +30,16 @@ class FilteredLineEdit : public QLineEdit {
   void EnterPressed();
   void HelpRequested();
   void KeyReleased();
+  // The left mouse button was released over the field.
+  void Clicked();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QString accepted;
+  QString lastText;  // the text before the change being screened
+  bool settingText = false;
 };

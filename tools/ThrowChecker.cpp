@@ -1,0 +1,99 @@
+// The shared parts of the throw checkers.
+#include "tools/ThrowChecker.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Fonts.h"
+
+namespace {
+
+const QString PipDigits = QStringLiteral("123456");
+
+// The longest answered throw: six pips and " Nej", with a character to spare.
+constexpr int FieldColumns = 11;
+
+}  // namespace
+
+ThrowChecker::ThrowChecker(Program& program, const char* name)
+    : ToolWindow(name, QStringLiteral("Kastetjekker"), program.form1), program(program) {
+  setFont(CourierNew(14, true));
+}
+
+FilteredLineEdit* ThrowChecker::MakeThrowField(int number) {
+  auto* field = new FilteredLineEdit(PipDigits, 0, this);
+  field->setObjectName(QStringLiteral("Edit%1").arg(number));
+  const QFontMetrics metrics(field->font());
+  field->setMinimumWidth(metrics.horizontalAdvance(QString(FieldColumns, QChar('0'))) + 16);
+  connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+  connect(field, &FilteredLineEdit::Clicked, field, &QLineEdit::selectAll);
+  return field;
+}
+
+QLabel* ThrowChecker::MakeLabel(const char* name, const QString& text) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+void ThrowChecker::ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* successor,
+                                 const ThrowTest& test) {
+  connect(field, &QLineEdit::textChanged, this, [this, field, successor, test](const QString& text) {
+    if (text.size() != program.state.DiceCount) return;
+    const std::string throwText = text.toStdString();
+    const std::string answered = test(throwText);
+    if (answered == throwText) return;  // no throw: it gets no answer and keeps the focus
+    // The answer is longer than DiceCount, so the change it causes does nothing.
+    field->SetTextUnfiltered(QString::fromStdString(answered));
+    FocusField(successor);
+  });
+}
+
+void ThrowChecker::ConnectColumn(const QList<FilteredLineEdit*>& column, const ThrowTest& test) {
+  for (qsizetype k = 0; k < column.size(); ++k)
+    ConnectAnswer(column[k], column[(k + 1) % column.size()], test);
+}
+
+void ThrowChecker::ClearThrowFields(const QList<FilteredLineEdit*>& column) {
+  for (FilteredLineEdit* field : column) field->clear();
+  FocusField(column.first());
+}
+
+void ThrowChecker::FocusField(FilteredLineEdit* field) {
+  field->setFocus();
+  field->selectAll();
+}
+
+FieldTexts ThrowChecker::Texts(const QList<FilteredLineEdit*>& column) {
+  FieldTexts texts;
+  for (const FilteredLineEdit* field : column) texts.push_back(field->text().toStdString());
+  return texts;
+}
+
+QPlainTextEdit* ThrowChecker::MakeExamplesMemo(const char* name, int columns, bool readOnly) {
+  auto* memo = new QPlainTextEdit(this);
+  memo->setObjectName(QString::fromLatin1(name));
+  memo->setReadOnly(readOnly);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(readOnly ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  memo->setFocusPolicy(Qt::ClickFocus);  // the tab order runs through the throw fields only
+  memo->setTabChangesFocus(true);
+
+  const QFontMetrics metrics(memo->font());
+  const int inset = 2 * (memo->frameWidth() + static_cast<int>(memo->document()->documentMargin()));
+  int width = metrics.horizontalAdvance(QString(columns, QChar('0'))) + inset;
+  if (readOnly) width += memo->verticalScrollBar()->sizeHint().width();
+  memo->setFixedSize(width, metrics.lineSpacing() * ExampleLimit + inset + 4);
+  return memo;
+}
+
+ReportToolbar ThrowChecker::BuildToolbar(std::function<void()> buildReport) {
+  return BuildReportToolbar(this, program.Output(),
+                            ResultLinesCommands(program.Output(), std::move(buildReport)));
+}

@@ -1,0 +1,48 @@
+// What the two throw checkers share: throw fields that answer a complete throw and pass the focus
+// on, the examples memos, and the report toolbar.
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tools/CheckerReport.h"
+#include "widgets/ReportToolbar.h"
+#include "widgets/ToolWindow.h"
+
+class FilteredLineEdit;
+class Program;
+class QLabel;
+class QPlainTextEdit;
+
+class ThrowChecker : public ToolWindow {
+  Q_OBJECT
+
+ protected:
+  ThrowChecker(Program& program, const char* name);
+
+  // The test of a column: returns the throw text with its answer, or unchanged when it is no throw.
+  using ThrowTest = std::function<std::string(std::string_view)>;
+
+  // The throw field Edit<number>: digits "1" to "6" and backspace only, no length limit; F1 opens
+  // the help and a click selects its whole text.
+  FilteredLineEdit* MakeThrowField(int number);
+  QLabel* MakeLabel(const char* name, const QString& text);
+  // Once field holds exactly DiceCount characters, its text becomes test of it and the focus moves
+  // to successor, with successor's text selected.
+  void ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* successor, const ThrowTest& test);
+  // Each field in turn answers into the next, the last into the first.
+  void ConnectColumn(const QList<FilteredLineEdit*>& column, const ThrowTest& test);
+  // Empties the fields in order, then focuses the first.
+  static void ClearThrowFields(const QList<FilteredLineEdit*>& column);
+  static void FocusField(FilteredLineEdit* field);
+  static FieldTexts Texts(const QList<FilteredLineEdit*>& column);
+
+  // An examples memo that shows ExampleLimit lines of columns characters without scrolling.
+  QPlainTextEdit* MakeExamplesMemo(const char* name, int columns, bool readOnly);
+  // The report toolbar; print and copy run buildReport first.
+  ReportToolbar BuildToolbar(std::function<void()> buildReport);
+
+  Program& program;
+};

@@ -1,0 +1,47 @@
+// The one-event throw checker TForm4: the event's example throws, and eight fields in which typed
+// throws are answered " Ja" or " Nej".
+#pragma once
+
+#include <QList>
+#include <memory>
+
+#include "tools/ThrowChecker.h"
+
+class FilteredLineEdit;
+class MemoExampleList;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+class TForm4 : public ThrowChecker {
+  Q_OBJECT
+
+ public:
+  explicit TForm4(Program& program);
+  ~TForm4() override;
+
+  // Memo1 as the one-event examples list that the enumerations fill.
+  ExampleList& Examples();
+
+  QFrame* Bevel1;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton4;
+  QToolButton* SpeedButton5;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QPlainTextEdit* Memo1;
+  QList<FilteredLineEdit*> Edits;  // Edit1 ... Edit8
+
+ protected:
+  void FormActivate() override;
+
+ private:
+  void BuildLayout();
+  void FillResultLines();
+
+  std::unique_ptr<MemoExampleList> examples;
+};
