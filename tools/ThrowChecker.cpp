@@ -2,14 +2,19 @@
 #include "tools/ThrowChecker.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
+#include "widgets/ReportToolbar.h"
+#include "widgets/ToolButtons.h"
 
 namespace {
 
@@ -23,6 +28,13 @@ constexpr int FieldColumns = 11;
 ThrowChecker::ThrowChecker(Program& program, const char* name)
     : ToolWindow(name, QStringLiteral("Kastetjekker"), program.form1), program(program) {
   setFont(CourierNew(14, true));
+  const ReportToolbar toolbar = BuildReportToolbar(
+      this, program.Output(), ResultLinesCommands(program.Output(), [this] { FillResultLines(); }));
+  Bevel1 = toolbar.bevel;
+  SpeedButton1 = toolbar.print;
+  SpeedButton2 = toolbar.heading;
+  SpeedButton3 = toolbar.copy;
+  SpeedButton4 = toolbar.close;
 }
 
 FilteredLineEdit* ThrowChecker::MakeThrowField(int number) {
@@ -39,6 +51,12 @@ QLabel* ThrowChecker::MakeLabel(const char* name, const QString& text) {
   auto* label = new QLabel(text, this);
   label->setObjectName(QString::fromLatin1(name));
   return label;
+}
+
+QToolButton* ThrowChecker::MakeClearFieldsButton(const char* name) {
+  QToolButton* button = MakeClearButton(name, this);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
 }
 
 void ThrowChecker::ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* successor,
@@ -93,7 +111,25 @@ QPlainTextEdit* ThrowChecker::MakeExamplesMemo(const char* name, int columns, bo
   return memo;
 }
 
-ReportToolbar ThrowChecker::BuildToolbar(std::function<void()> buildReport) {
-  return BuildReportToolbar(this, program.Output(),
-                            ResultLinesCommands(program.Output(), std::move(buildReport)));
+void ThrowChecker::LayOut(QVBoxLayout* examples, QVBoxLayout* fields) {
+  examples->addStretch(1);
+  fields->addStretch(1);
+  auto* body = new QHBoxLayout;
+  body->addLayout(examples);
+  body->addSpacing(24);
+  body->addLayout(fields);
+  body->addStretch(1);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Bevel1);
+  top->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addSpacing(6);
+  layout->addLayout(body, 1);
+}
+
+void ThrowChecker::SetTabOrder(const QList<FilteredLineEdit*>& fields) {
+  for (qsizetype k = 1; k < fields.size(); ++k) setTabOrder(fields[k - 1], fields[k]);
 }

@@ -8,19 +8,32 @@
 #include <string_view>
 
 #include "tools/CheckerReport.h"
-#include "widgets/ReportToolbar.h"
 #include "widgets/ToolWindow.h"
 
 class FilteredLineEdit;
 class Program;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QToolButton;
+class QVBoxLayout;
 
 class ThrowChecker : public ToolWindow {
   Q_OBJECT
 
+ public:
+  // The report toolbar: print, heading, copy and close (no hint).
+  QFrame* Bevel1;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton3;
+  QToolButton* SpeedButton4;
+
  protected:
   ThrowChecker(Program& program, const char* name);
+
+  // Fills ResultLines with the window's report; print and copy run it first.
+  virtual void FillResultLines() = 0;
 
   // The test of a column: returns the throw text with its answer, or unchanged when it is no throw.
   using ThrowTest = std::function<std::string(std::string_view)>;
@@ -29,6 +42,8 @@ class ThrowChecker : public ToolWindow {
   // the help and a click selects its whole text.
   FilteredLineEdit* MakeThrowField(int number);
   QLabel* MakeLabel(const char* name, const QString& text);
+  // A "Rens felterne" button; like every picture button it takes no focus.
+  QToolButton* MakeClearFieldsButton(const char* name);
   // Once field holds exactly DiceCount characters, its text becomes test of it and the focus moves
   // to successor, with successor's text selected.
   void ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* successor, const ThrowTest& test);
@@ -41,8 +56,10 @@ class ThrowChecker : public ToolWindow {
 
   // An examples memo that shows ExampleLimit lines of columns characters without scrolling.
   QPlainTextEdit* MakeExamplesMemo(const char* name, int columns, bool readOnly);
-  // The report toolbar; print and copy run buildReport first.
-  ReportToolbar BuildToolbar(std::function<void()> buildReport);
+  // The toolbar's bevel on top, below it the examples on the left and the fields on the right.
+  void LayOut(QVBoxLayout* examples, QVBoxLayout* fields);
+  // Tab runs through fields in this order.
+  void SetTabOrder(const QList<FilteredLineEdit*>& fields);
 
   Program& program;
 };

@@ -9,7 +9,6 @@
 
 class FilteredLineEdit;
 class MemoExampleList;
-class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -24,11 +23,6 @@ class TForm4 : public ThrowChecker {
   // Memo1 as the one-event examples list that the enumerations fill.
   ExampleList& Examples();
 
-  QFrame* Bevel1;
-  QToolButton* SpeedButton1;
-  QToolButton* SpeedButton2;
-  QToolButton* SpeedButton3;
-  QToolButton* SpeedButton4;
   QToolButton* SpeedButton5;
   QLabel* Label1;
   QLabel* Label2;
@@ -38,10 +32,10 @@ class TForm4 : public ThrowChecker {
 
  protected:
   void FormActivate() override;
+  void FillResultLines() override;
 
  private:
   void BuildLayout();
-  void FillResultLines();
 
   std::unique_ptr<MemoExampleList> examples;
 };

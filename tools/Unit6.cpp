@@ -13,7 +13,6 @@
 #include "engine/ThrowCheck.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/MemoExampleList.h"
-#include "widgets/ToolButtons.h"
 
 namespace {
 
@@ -22,13 +21,6 @@ constexpr int ColumnLength = 8;
 }  // namespace
 
 TForm6::TForm6(Program& program) : ThrowChecker(program, "Form6") {
-  const ReportToolbar toolbar = BuildToolbar([this] { FillResultLines(); });
-  Bevel1 = toolbar.bevel;
-  SpeedButton1 = toolbar.print;
-  SpeedButton2 = toolbar.heading;
-  SpeedButton3 = toolbar.copy;
-  SpeedButton4 = toolbar.close;
-
   Label1 = MakeLabel("Label1", QStringLiteral("Eksempler:"));
   Label2 = MakeLabel("Label2", QStringLiteral("A        B       A*B"));
   Memo1 = MakeExamplesMemo("Memo1", 6, false);
@@ -46,11 +38,12 @@ TForm6::TForm6(Program& program) : ThrowChecker(program, "Form6") {
     ColumnB.append(MakeThrowField(k + ColumnLength));
     ColumnAB.append(MakeThrowField(k + 2 * ColumnLength));
   }
-  SpeedButton5 = MakeClearButton("SpeedButton5", this);
-  SpeedButton6 = MakeClearButton("SpeedButton6", this);
-  SpeedButton7 = MakeClearButton("SpeedButton7", this);
+  SpeedButton5 = MakeClearFieldsButton("SpeedButton5");
+  SpeedButton6 = MakeClearFieldsButton("SpeedButton6");
+  SpeedButton7 = MakeClearFieldsButton("SpeedButton7");
   BuildLayout();
-  SetTabOrder();
+  // Edit1 ... Edit20, then Edit22, Edit23, Edit24 and Edit21 last.
+  SetTabOrder(ColumnA + ColumnB + ColumnAB.mid(0, 4) + ColumnAB.mid(5) + ColumnAB.mid(4, 1));
 
   AppState& s = program.state;
   ConnectColumn(ColumnA, [&s](std::string_view text) { return TestThrowOfEvent(s, s.EventA, text); });
@@ -84,7 +77,6 @@ void TForm6::BuildLayout() {
   examplesColumn->addWidget(Label1);
   examplesColumn->addWidget(Label2);
   examplesColumn->addLayout(memos);
-  examplesColumn->addStretch(1);
 
   auto* grid = new QGridLayout;
   const QList<QLabel*> heads = {Label4, Label5, Label6};
@@ -93,38 +85,13 @@ void TForm6::BuildLayout() {
   for (int c = 0; c < 3; ++c) {
     grid->addWidget(heads[c], 0, c);
     for (int row = 0; row < ColumnLength; ++row) grid->addWidget(columns[c][row], row + 1, c);
-    clears[c]->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(clears[c], ColumnLength + 1, c, Qt::AlignLeft);
   }
   auto* fields = new QVBoxLayout;
   fields->addWidget(Label3);
   fields->addSpacing(6);
   fields->addLayout(grid);
-  fields->addStretch(1);
-
-  auto* body = new QHBoxLayout;
-  body->addLayout(examplesColumn);
-  body->addSpacing(24);
-  body->addLayout(fields);
-  body->addStretch(1);
-
-  auto* top = new QHBoxLayout;
-  top->addWidget(Bevel1);
-  top->addStretch(1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addSpacing(6);
-  layout->addLayout(body, 1);
-}
-
-// Edit1 ... Edit20, then Edit22, Edit23, Edit24 and Edit21 last.
-void TForm6::SetTabOrder() {
-  QList<FilteredLineEdit*> order = ColumnA + ColumnB;
-  order += ColumnAB.mid(0, 4);
-  order += ColumnAB.mid(5);
-  order.append(ColumnAB[4]);
-  for (qsizetype k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+  LayOut(examplesColumn, fields);
 }
 
 // The focus ends in Edit17, the first field of the last column emptied.

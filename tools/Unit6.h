@@ -9,7 +9,6 @@
 
 class FilteredLineEdit;
 class MemoExampleList;
-class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -26,11 +25,6 @@ class TForm6 : public ThrowChecker {
   ExampleList& ExamplesB();
   ExampleList& ExamplesAB();
 
-  QFrame* Bevel1;
-  QToolButton* SpeedButton1;
-  QToolButton* SpeedButton2;
-  QToolButton* SpeedButton3;
-  QToolButton* SpeedButton4;
   QToolButton* SpeedButton5;  // clears column A
   QToolButton* SpeedButton6;  // clears column B
   QToolButton* SpeedButton7;  // clears column A*B
@@ -49,11 +43,10 @@ class TForm6 : public ThrowChecker {
 
  protected:
   void FormActivate() override;
+  void FillResultLines() override;
 
  private:
   void BuildLayout();
-  void SetTabOrder();
-  void FillResultLines();
 
   std::unique_ptr<MemoExampleList> examplesA;
   std::unique_ptr<MemoExampleList> examplesB;

@@ -19,6 +19,8 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
+#include "tools/Unit4.h"
+#include "tools/Unit6.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -92,6 +94,13 @@ int main(int argc, char* argv[]) {
       {always, [] { Grab("2-dialog.png"); }},
       {always, [] { Dialog()->BitBtn1->click(); }},
       {NoModal, [] { Grab("3-report.png"); }},
+      {always, [form2] { form2->SpeedButton6->click(); }},
+      {[] { return ModalNamed("Form4"); },
+       [] {
+         for (const char* keys : {"16", "66", "25", "3"}) QTest::keyClicks(QApplication::focusWidget(), keys);
+       }},
+      {always, [] { Grab("3b-checker.png"); }},
+      {always, [] { Modal()->close(); }},
       {always, [form2] { form2->SpeedButton4->click(); }},
       {dialogOpen,
        [] {
@@ -174,6 +183,17 @@ int main(int argc, char* argv[]) {
        }},
       {always, [form2] { form2->Memo1->moveCursor(QTextCursor::End); }},
       {always, [] { Grab("12-two-report-six-dice.png"); }},
+      {always, [form2] { form2->SpeedButton6->click(); }},
+      {[] { return ModalNamed("Form6"); },
+       [] {
+         auto* checker = qobject_cast<TForm6*>(Modal());
+         for (QList<FilteredLineEdit*> column : {checker->ColumnA, checker->ColumnB, checker->ColumnAB}) {
+           column.first()->setFocus();
+           for (const char* keys : {"666666", "611111", "123"}) QTest::keyClicks(QApplication::focusWidget(), keys);
+         }
+       }},
+      {always, [] { Grab("13-two-checker-six-dice.png"); }},
+      {always, [] { Modal()->close(); }},
   });
   return QApplication::exec();
 }
