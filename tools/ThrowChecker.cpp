@@ -73,8 +73,9 @@ void ThrowChecker::ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* succ
 }
 
 void ThrowChecker::ConnectColumn(const QList<FilteredLineEdit*>& column, const ThrowTest& test) {
-  for (qsizetype k = 0; k < column.size(); ++k)
+  for (qsizetype k = 0; k < column.size(); ++k) {
     ConnectAnswer(column[k], column[(k + 1) % column.size()], test);
+  }
 }
 
 void ThrowChecker::ClearThrowFields(const QList<FilteredLineEdit*>& column) {
