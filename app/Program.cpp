@@ -8,14 +8,20 @@
 #include "output/Overskr.h"
 #include "report/Unit2.h"
 #include "tools/Statunit.h"
+#include "tools/Unit4.h"
+#include "tools/Unit6.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/HelpWindow.h"
 
-Program::Program() { CreateWindows(); }
+Program::Program() {
+  CreateWindows();
+  BindExampleLists();
+}
 
 Program::~Program() {
+  state.Examples = {};
   delete help.data();
   delete form1;
 }
@@ -28,11 +34,20 @@ void Program::CreateWindows() {
   aboutBox = new TAboutBox(form1);
   overskrif = new TOverskrif(form1->Output(), form1);
   form3 = new TForm3(*this);
+  form4 = new TForm4(*this);
   statForm = new TStatForm(*this);
   form5 = new TForm5(*this);
+  form6 = new TForm6(*this);
   form7 = new TForm7(*this);
   form8 = new TForm8(*this);
   form9 = new TForm9(*this);
+}
+
+void Program::BindExampleLists() {
+  state.Examples.OneEvent = &form4->Examples();
+  state.Examples.A = &form6->ExamplesA();
+  state.Examples.B = &form6->ExamplesB();
+  state.Examples.AB = &form6->ExamplesAB();
 }
 
 void Program::Start() { form1->show(); }

@@ -12,7 +12,9 @@ class TAboutBox;
 class TForm1;
 class TForm2;
 class TForm3;
+class TForm4;
 class TForm5;
+class TForm6;
 class TForm8;
 class TForm9;
 class TOverskrif;
@@ -43,14 +45,18 @@ class Program {
   TAboutBox* aboutBox = nullptr;
   TOverskrif* overskrif = nullptr;
   TForm3* form3 = nullptr;
+  TForm4* form4 = nullptr;
   TStatForm* statForm = nullptr;
   TForm5* form5 = nullptr;
+  TForm6* form6 = nullptr;
   TForm7* form7 = nullptr;
   TForm8* form8 = nullptr;
   TForm9* form9 = nullptr;
 
  private:
   void CreateWindows();
+  // The throw checkers' memos become the examples lists the enumerations write to.
+  void BindExampleLists();
 
   QPointer<HelpWindow> help;
 };

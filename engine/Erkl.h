@@ -10,5 +10,6 @@
 #include "engine/Patterns.h"
 #include "engine/RandomPips.h"
 #include "engine/Simulation.h"
+#include "engine/ThrowCheck.h"
 #include "engine/ValueLists.h"
 #include "engine/Waiting.h"

@@ -16,6 +16,8 @@
 #include "report/OneEventReport.h"
 #include "report/TwoEventReport.h"
 #include "tools/Statunit.h"
+#include "tools/Unit4.h"
+#include "tools/Unit6.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "widgets/Fonts.h"
@@ -214,7 +216,13 @@ void TForm2::SpeedButton4Click() {
 
 void TForm2::SpeedButton5Click() { program.form1->close(); }
 
-void TForm2::SpeedButton6Click() {}
+void TForm2::SpeedButton6Click() {
+  if (program.state.EventMode == 1) {
+    program.form4->exec();
+  } else {
+    program.form6->exec();
+  }
+}
 
 void TForm2::SpeedButton7Click() {
   const double p = program.state.Probability;

@@ -4,18 +4,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
-// Maps the field's mapped characters and refuses any text the field does not admit, so pasted
-// text is screened too.
+// Maps the field's mapped characters and refuses a change that puts in a character the field
+// does not admit, or leaves a text its rule refuses, so pasted text is screened too; the field then
+// keeps its text.
 class AdmittedCharacters final : public QValidator {
  public:
   AdmittedCharacters(const FilteredLineEdit& edit) : QValidator(nullptr), edit(edit) {}
 
   State validate(QString& input, int&) const override {
     input = edit.Mapped(input);
-    return edit.Admits(input) ? Acceptable : Invalid;
+    return edit.AdmitsChange(input) ? Acceptable : Invalid;
   }
 
  private:
@@ -35,13 +37,29 @@ FilteredLineEdit::FilteredLineEdit(const QString& accepted, int maxLength, QWidg
   auto* validator = new AdmittedCharacters(*this);
   validator->setParent(this);
   setValidator(validator);
+  // Connected first, so the text is current before anyone else hears of the change.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText = text; });
 }
 
-bool FilteredLineEdit::Admits(const QString& text) const {
-  for (QChar c : text) {
-    if (!Accepts(c)) return false;
+void FilteredLineEdit::SetTextUnfiltered(const QString& text) {
+  settingText = true;
+  setText(text);
+  settingText = false;
+}
+
+bool FilteredLineEdit::AdmitsChange(const QString& next) const {
+  if (settingText) return true;
+  // What the change put in lies between the beginning and the end that the texts share.
+  const qsizetype shorter = std::min(lastText.size(), next.size());
+  qsizetype head = 0;
+  while (head < shorter && lastText[head] == next[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && lastText[lastText.size() - 1 - tail] == next[next.size() - 1 - tail])
+    ++tail;
+  for (qsizetype i = head; i < next.size() - tail; ++i) {
+    if (!Accepts(next[i])) return false;
   }
-  return !textRule || textRule(text);
+  return !textRule || textRule(next);
 }
 
 void FilteredLineEdit::MapCharacter(QChar from, QChar to) {

@@ -15,15 +15,22 @@ class FilteredLineEdit : public QLineEdit {
 
   bool Accepts(QChar c) const { return accepted.contains(c); }
 
-  // A rule for the whole text: any text that fails it is refused as it arrives, typed or pasted,
-  // and the field keeps what it had. A field with a rule needs no length limit, which would cut a
-  // pasted text before the rule sees it.
+  // A rule for the whole text: a change that leaves a text the rule refuses is refused as it
+  // arrives, typed or pasted, and the field keeps what it had. A field with a rule needs no length
+  // limit, which would cut a pasted text before the rule sees it.
   void SetTextRule(std::function<bool(const QString&)> rule) { textRule = std::move(rule); }
-  bool Admits(const QString& text) const;
   // Every from that is typed or pasted becomes to; from must be admitted, to should be too.
   void MapCharacter(QChar from, QChar to);
   // The text with every mapped character replaced.
   QString Mapped(QString text) const;
+
+  // Sets a text of the program's own, which may hold characters the user cannot type (an answer
+  // appended to the input). What the user adds to it later is screened as usual.
+  void SetTextUnfiltered(const QString& text);
+
+  // Whether the field takes a change to next: it may remove any characters, but whatever it puts
+  // in (typed, pasted or dropped) must be admitted, and the text must pass the rule, if any.
+  bool AdmitsChange(const QString& next) const;
 
  signals:
   // A character key or backspace was pressed, before the field decides whether it admits it.
@@ -48,4 +55,6 @@ class FilteredLineEdit : public QLineEdit {
   std::function<bool(const QString&)> textRule;
   QString mapFrom;
   QString mapTo;
+  QString lastText;  // the text before the change being screened
+  bool settingText = false;
 };

@@ -22,6 +22,8 @@
 #include "dialogs/Unit5.h"
 #include "report/Unit2.h"
 #include "tools/Statunit.h"
+#include "tools/Unit4.h"
+#include "tools/Unit6.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
@@ -99,6 +101,13 @@ int main(int argc, char* argv[]) {
       {always, [] { Grab("2-dialog.png"); }},
       {always, [] { Dialog()->BitBtn1->click(); }},
       {NoModal, [] { Grab("3-report.png"); }},
+      {always, [form2] { form2->SpeedButton6->click(); }},
+      {[] { return ModalNamed("Form4"); },
+       [] {
+         for (const char* keys : {"16", "66", "25", "3"}) QTest::keyClicks(QApplication::focusWidget(), keys);
+       }},
+      {always, [] { Grab("3b-checker.png"); }},
+      {always, [] { Modal()->close(); }},
       {always, [form2] { form2->SpeedButton4->click(); }},
       {dialogOpen,
        [] {
@@ -267,6 +276,17 @@ int main(int argc, char* argv[]) {
        }},
       {always, [] { Grab("20-simulation.png"); }},
       {always, [] { qobject_cast<TForm8*>(Modal())->SpeedButton5->click(); }},
+      {always, [form2] { form2->SpeedButton6->click(); }},
+      {[] { return ModalNamed("Form6"); },
+       [] {
+         auto* checker = qobject_cast<TForm6*>(Modal());
+         for (QList<FilteredLineEdit*> column : {checker->ColumnA, checker->ColumnB, checker->ColumnAB}) {
+           column.first()->setFocus();
+           for (const char* keys : {"666666", "611111", "123"}) QTest::keyClicks(QApplication::focusWidget(), keys);
+         }
+       }},
+      {always, [] { Grab("21-two-checker-six-dice.png"); }},
+      {always, [] { Modal()->close(); }},
   });
   return QApplication::exec();
 }

@@ -1,0 +1,136 @@
+// The shared parts of the throw checkers.
+#include "tools/ThrowChecker.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/Fonts.h"
+#include "widgets/ReportToolbar.h"
+#include "widgets/ToolButtons.h"
+
+namespace {
+
+const QString PipDigits = QStringLiteral("123456");
+
+// The longest answered throw: six pips and " Nej", with a character to spare.
+constexpr int FieldColumns = 11;
+
+}  // namespace
+
+ThrowChecker::ThrowChecker(Program& program, const char* name)
+    : ToolWindow(name, QStringLiteral("Kastetjekker"), program.form1), program(program) {
+  setFont(CourierNew(14, true));
+  const ReportToolbar toolbar = BuildReportToolbar(
+      this, program.Output(), ResultLinesCommands(program.Output(), [this] { FillResultLines(); }));
+  Bevel1 = toolbar.bevel;
+  SpeedButton1 = toolbar.print;
+  SpeedButton2 = toolbar.heading;
+  SpeedButton3 = toolbar.copy;
+  SpeedButton4 = toolbar.close;
+}
+
+FilteredLineEdit* ThrowChecker::MakeThrowField(int number) {
+  auto* field = new FilteredLineEdit(PipDigits, 0, this);
+  field->setObjectName(QStringLiteral("Edit%1").arg(number));
+  const QFontMetrics metrics(field->font());
+  field->setMinimumWidth(metrics.horizontalAdvance(QString(FieldColumns, QChar('0'))) + 16);
+  connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+  connect(field, &FilteredLineEdit::Clicked, field, &QLineEdit::selectAll);
+  return field;
+}
+
+QLabel* ThrowChecker::MakeLabel(const char* name, const QString& text) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QToolButton* ThrowChecker::MakeClearFieldsButton(const char* name) {
+  QToolButton* button = MakeClearButton(name, this);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+void ThrowChecker::ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* successor,
+                                 const ThrowTest& test) {
+  connect(field, &QLineEdit::textChanged, this, [this, field, successor, test](const QString& text) {
+    if (text.size() != program.state.DiceCount) return;
+    const std::string throwText = text.toStdString();
+    const std::string answered = test(throwText);
+    if (answered == throwText) return;  // no throw: it gets no answer and keeps the focus
+    // The answer is longer than DiceCount, so the change it causes does nothing.
+    field->SetTextUnfiltered(QString::fromStdString(answered));
+    FocusField(successor);
+  });
+}
+
+void ThrowChecker::ConnectColumn(const QList<FilteredLineEdit*>& column, const ThrowTest& test) {
+  for (qsizetype k = 0; k < column.size(); ++k) {
+    ConnectAnswer(column[k], column[(k + 1) % column.size()], test);
+  }
+}
+
+void ThrowChecker::ClearThrowFields(const QList<FilteredLineEdit*>& column) {
+  for (FilteredLineEdit* field : column) field->clear();
+  FocusField(column.first());
+}
+
+void ThrowChecker::FocusField(FilteredLineEdit* field) {
+  field->setFocus();
+  field->selectAll();
+}
+
+FieldTexts ThrowChecker::Texts(const QList<FilteredLineEdit*>& column) {
+  FieldTexts texts;
+  for (const FilteredLineEdit* field : column) texts.push_back(field->text().toStdString());
+  return texts;
+}
+
+QPlainTextEdit* ThrowChecker::MakeExamplesMemo(const char* name, int columns, bool readOnly) {
+  auto* memo = new QPlainTextEdit(this);
+  memo->setObjectName(QString::fromLatin1(name));
+  memo->setReadOnly(readOnly);
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(readOnly ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  memo->setFocusPolicy(Qt::ClickFocus);  // the tab order runs through the throw fields only
+  memo->setTabChangesFocus(true);
+
+  const QFontMetrics metrics(memo->font());
+  const int inset = 2 * (memo->frameWidth() + static_cast<int>(memo->document()->documentMargin()));
+  int width = metrics.horizontalAdvance(QString(columns, QChar('0'))) + inset;
+  if (readOnly) width += memo->verticalScrollBar()->sizeHint().width();
+  memo->setFixedSize(width, metrics.lineSpacing() * ExampleLimit + inset + 4);
+  return memo;
+}
+
+void ThrowChecker::LayOut(QVBoxLayout* examples, QVBoxLayout* fields) {
+  examples->addStretch(1);
+  fields->addStretch(1);
+  auto* body = new QHBoxLayout;
+  body->addLayout(examples);
+  body->addSpacing(24);
+  body->addLayout(fields);
+  body->addStretch(1);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Bevel1);
+  top->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addSpacing(6);
+  layout->addLayout(body, 1);
+}
+
+void ThrowChecker::SetTabOrder(const QList<FilteredLineEdit*>& fields) {
+  for (qsizetype k = 1; k < fields.size(); ++k) setTabOrder(fields[k - 1], fields[k]);
+}

@@ -1,0 +1,50 @@
+// The one-event throw checker.
+#include "tools/Unit4.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Program.h"
+#include "engine/ThrowCheck.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/MemoExampleList.h"
+
+TForm4::TForm4(Program& program) : ThrowChecker(program, "Form4") {
+  Label1 = MakeLabel("Label1", QStringLiteral("Eksempler:"));
+  Memo1 = MakeExamplesMemo("Memo1", 8, true);
+  examples = std::make_unique<MemoExampleList>(Memo1);
+  Label2 = MakeLabel("Label2", QStringLiteral("Indtast øjental,"));
+  Label3 = MakeLabel("Label3", QStringLiteral("som ønskes afprøvet:"));
+  for (int k = 1; k <= 8; ++k) Edits.append(MakeThrowField(k));
+  SpeedButton5 = MakeClearFieldsButton("SpeedButton5");
+  BuildLayout();
+
+  ConnectColumn(Edits, [this](std::string_view text) { return TestThrow(this->program.state, text); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { ClearThrowFields(Edits); });
+}
+
+TForm4::~TForm4() = default;
+
+ExampleList& TForm4::Examples() { return *examples; }
+
+void TForm4::BuildLayout() {
+  auto* examplesColumn = new QVBoxLayout;
+  examplesColumn->addWidget(Label1);
+  examplesColumn->addWidget(Memo1);
+
+  auto* fields = new QVBoxLayout;
+  fields->addWidget(Label2);
+  fields->addWidget(Label3);
+  fields->addSpacing(6);
+  for (FilteredLineEdit* field : Edits) fields->addWidget(field);
+  fields->addSpacing(6);
+  fields->addWidget(SpeedButton5, 0, Qt::AlignLeft);
+  LayOut(examplesColumn, fields);
+  SetTabOrder(Edits);
+}
+
+void TForm4::FormActivate() { ClearThrowFields(Edits); }
+
+void TForm4::FillResultLines() { BuildCheckerReport(program.state, *examples, Texts(Edits)); }

@@ -1,0 +1,104 @@
+// The two-event throw checker.
+#include "tools/Unit6.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Program.h"
+#include "engine/ThrowCheck.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/MemoExampleList.h"
+
+namespace {
+
+constexpr int ColumnLength = 8;
+
+}  // namespace
+
+TForm6::TForm6(Program& program) : ThrowChecker(program, "Form6") {
+  Label1 = MakeLabel("Label1", QStringLiteral("Eksempler:"));
+  Label2 = MakeLabel("Label2", QStringLiteral("A        B       A*B"));
+  Memo1 = MakeExamplesMemo("Memo1", 6, false);
+  Memo2 = MakeExamplesMemo("Memo2", 6, false);
+  Memo3 = MakeExamplesMemo("Memo3", 6, false);
+  examplesA = std::make_unique<MemoExampleList>(Memo1);
+  examplesB = std::make_unique<MemoExampleList>(Memo2);
+  examplesAB = std::make_unique<MemoExampleList>(Memo3);
+  Label3 = MakeLabel("Label3", QStringLiteral("Indtast de øjental, som ønskes afprøvet:"));
+  Label4 = MakeLabel("Label4", QStringLiteral("Hændelse A"));
+  Label5 = MakeLabel("Label5", QStringLiteral("Hændelse B"));
+  Label6 = MakeLabel("Label6", QStringLiteral("Hændelse A*B"));
+  for (int k = 1; k <= ColumnLength; ++k) {
+    ColumnA.append(MakeThrowField(k));
+    ColumnB.append(MakeThrowField(k + ColumnLength));
+    ColumnAB.append(MakeThrowField(k + 2 * ColumnLength));
+  }
+  SpeedButton5 = MakeClearFieldsButton("SpeedButton5");
+  SpeedButton6 = MakeClearFieldsButton("SpeedButton6");
+  SpeedButton7 = MakeClearFieldsButton("SpeedButton7");
+  BuildLayout();
+  // Edit1 ... Edit20, then Edit22, Edit23, Edit24 and Edit21 last.
+  SetTabOrder(ColumnA + ColumnB + ColumnAB.mid(0, 4) + ColumnAB.mid(5) + ColumnAB.mid(4, 1));
+
+  AppState& s = program.state;
+  ConnectColumn(ColumnA, [&s](std::string_view text) { return TestThrowOfEvent(s, s.EventA, text); });
+  ConnectColumn(ColumnB, [&s](std::string_view text) { return TestThrowOfEvent(s, s.EventB, text); });
+  ConnectColumn(ColumnAB, [&s](std::string_view text) { return TestThrowOfBoth(s, text); });
+  connect(SpeedButton5, &QToolButton::clicked, this, [this] { ClearThrowFields(ColumnA); });
+  connect(SpeedButton6, &QToolButton::clicked, this, [this] { ClearThrowFields(ColumnB); });
+  connect(SpeedButton7, &QToolButton::clicked, this, [this] { ClearThrowFields(ColumnAB); });
+}
+
+TForm6::~TForm6() = default;
+
+ExampleList& TForm6::ExamplesA() { return *examplesA; }
+ExampleList& TForm6::ExamplesB() { return *examplesB; }
+ExampleList& TForm6::ExamplesAB() { return *examplesAB; }
+
+void TForm6::BuildLayout() {
+  // Label2 heads the memos with the letters A, B and A*B in columns 0, 9 and 17 of the fixed-pitch
+  // font, so the memos are 9, 8 and 9 characters wide and the label starts where their text does.
+  const int advance = QFontMetrics(font()).horizontalAdvance(QChar('0'));
+  Memo1->setFixedWidth(9 * advance);
+  Memo2->setFixedWidth(8 * advance);
+  Memo3->setFixedWidth(9 * advance);
+  const int textInset = Memo1->frameWidth() + static_cast<int>(Memo1->document()->documentMargin());
+  Label2->setContentsMargins(textInset, 0, 0, 0);
+
+  auto* memos = new QHBoxLayout;
+  memos->setSpacing(0);
+  for (QPlainTextEdit* memo : {Memo1, Memo2, Memo3}) memos->addWidget(memo);
+  auto* examplesColumn = new QVBoxLayout;
+  examplesColumn->addWidget(Label1);
+  examplesColumn->addWidget(Label2);
+  examplesColumn->addLayout(memos);
+
+  auto* grid = new QGridLayout;
+  const QList<QLabel*> heads = {Label4, Label5, Label6};
+  const QList<QList<FilteredLineEdit*>> columns = {ColumnA, ColumnB, ColumnAB};
+  const QList<QToolButton*> clears = {SpeedButton5, SpeedButton6, SpeedButton7};
+  for (int c = 0; c < 3; ++c) {
+    grid->addWidget(heads[c], 0, c);
+    for (int row = 0; row < ColumnLength; ++row) grid->addWidget(columns[c][row], row + 1, c);
+    grid->addWidget(clears[c], ColumnLength + 1, c, Qt::AlignLeft);
+  }
+  auto* fields = new QVBoxLayout;
+  fields->addWidget(Label3);
+  fields->addSpacing(6);
+  fields->addLayout(grid);
+  LayOut(examplesColumn, fields);
+}
+
+// The focus ends in Edit17, the first field of the last column emptied.
+void TForm6::FormActivate() {
+  for (const QList<FilteredLineEdit*>& column : {ColumnA, ColumnB, ColumnAB}) ClearThrowFields(column);
+}
+
+void TForm6::FillResultLines() {
+  BuildTwoEventCheckerReport(program.state, *examplesA, *examplesB, Texts(ColumnA), Texts(ColumnB));
+}
