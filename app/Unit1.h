@@ -75,6 +75,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ReportOutput> output;
   QWidget* clientArea = nullptr;
   bool shownOnce = false;
-  QRect workArea;      // the screen's work area when the window was shown
+  QRect workArea;        // the screen's work area when the window was shown
   QMargins fittedFrame;  // the window manager's frame that the geometry was last fitted to
 };
