@@ -126,15 +126,16 @@ void TForm1::showEvent(QShowEvent* event) {
   FormShow();
 }
 
-// Takes the screen's work area (not maximised), centres the splash and starts its timer.
+// Takes the screen's work area with the outer frame (not maximised), centres the splash by the
+// outer size and starts its timer.
 void TForm1::FormShow() {
   setWindowTitle(QStringLiteral("   Zerbo;   ") + program.aboutBox->Version->text());
 
-  const QRect area = screen()->availableGeometry();
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  setGeometry(area.marginsRemoved(frame));
+  workArea = screen()->availableGeometry();
+  windowHandle()->installEventFilter(this);
+  FitFrameToWorkArea(windowHandle()->frameMargins());
 
-  Image1->move(area.width() / 2 - 140, area.height() / 2 - 120);
+  Image1->move(workArea.width() / 2 - 140, workArea.height() / 2 - 120);
   Udskriv1->setEnabled(false);
   Timer1->start(SplashMillis);
 }
@@ -146,8 +147,32 @@ void TForm1::Timer1Timer() {
   ohndelser1->setEnabled(true);
 }
 
+void TForm1::FitFrameToWorkArea(const QMargins& frame) {
+  fittedFrame = frame;
+  setGeometry(workArea.marginsRemoved(frame));
+}
+
+// A window manager frames the window only after it is mapped, so the frame taken at showing is
+// usually none. While the splash shows, each new frame it reports is fitted to the work area again.
+void TForm1::RefitToNewFrame(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      break;
+    default:
+      return;
+  }
+  if (!Timer1->isActive() || windowState() != Qt::WindowNoState) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  const bool known = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+  if (known && frame != fittedFrame) FitFrameToWorkArea(frame);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == clientArea && event->type() == QEvent::Resize) FormResize();
+  if (watched == windowHandle()) RefitToNewFrame(event);
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <memory>
 
 class Program;
@@ -59,6 +61,8 @@ class TForm1 : public QMainWindow {
   QMenu* AddMenu(const char* name, const QString& caption);
 
   void FormShow();
+  void FitFrameToWorkArea(const QMargins& frame);
+  void RefitToNewFrame(const QEvent* event);
   void FormResize();
   void Udskriv1Click();
   void nhndelse1Click();
@@ -71,4 +75,6 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<ReportOutput> output;
   QWidget* clientArea = nullptr;
   bool shownOnce = false;
+  QRect workArea;        // the screen's work area when the window was shown
+  QMargins fittedFrame;  // the window manager's frame that the geometry was last fitted to
 };

@@ -1,9 +1,11 @@
 // The shared parts of the event dialogs.
 #include "dialogs/EventDialog.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "app/Unit1.h"
 #include "report/Unit2.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/Messages.h"
 #include "widgets/ToolButtons.h"
 
 namespace {
@@ -95,10 +98,11 @@ void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields) {
   grid->setColumnStretch(3, 1);
 }
 
-EventDialog::EventDialog(Program& program, const char* name, const QString& title)
+EventDialog::EventDialog(Program& program, const char* name, const QString& title, const char* retryMessage)
     : QDialog(program.form1,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      program(program) {
+      program(program),
+      retryMessage(retryMessage) {
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(title);
 
@@ -108,7 +112,6 @@ EventDialog::EventDialog(Program& program, const char* name, const QString& titl
   BitBtn1->setDefault(true);
   BitBtn2 = new QPushButton(QStringLiteral("Fortryd"), this);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setAutoDefault(false);
 
   connect(Edit2, &QLineEdit::textChanged, this, &EventDialog::Edit2Change);
   connect(Edit2, &FilteredLineEdit::KeyReleased, this, &EventDialog::Edit2KeyUp);
@@ -170,4 +173,22 @@ void EventDialog::BitBtn2Click() {
   QDialog::reject();
 }
 
-void EventDialog::reject() { BitBtn2Click(); }
+void EventDialog::ShowRetryMessage() { ShowMessage(this, "  Ups", retryMessage); }
+
+void EventDialog::reject() {
+  if (program.state.RetryFlag) {
+    ShowRetryMessage();
+    return;
+  }
+  BitBtn2Click();
+}
+
+void EventDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+  if (enter && button && button->isEnabled()) {
+    button->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -50,11 +50,13 @@ class EventDialog : public QDialog {
   QPushButton* BitBtn2;
 
  public slots:
-  // Escape and the close box cancel like "Fortryd".
+  // Escape and the close box cancel like "Fortryd"; while the message asking for a criterion is
+  // pending (RetryFlag), they show it again and the dialog stays open.
   void reject() override;
 
  protected:
-  EventDialog(Program& program, const char* name, const QString& title);
+  // retryMessage: the text that asks for a criterion when OK finds every field blank.
+  EventDialog(Program& program, const char* name, const QString& title, const char* retryMessage);
 
   // Runs at every showing of the dialog.
   virtual void FormActivate() = 0;
@@ -62,6 +64,8 @@ class EventDialog : public QDialog {
   virtual QList<FilteredLineEdit*> AllCriterionFields() const = 0;
 
   void showEvent(QShowEvent* event) override;
+  // Enter on a focused button presses that button; elsewhere it presses the default button, OK.
+  void keyPressEvent(QKeyEvent* event) override;
 
   bool DiceCountValid() const;
   // Stores the dice count typed; when it is not valid, focuses and selects the field and returns false.
@@ -71,6 +75,7 @@ class EventDialog : public QDialog {
   void ConnectHelp(const QList<FilteredLineEdit*>& fields);
   // A stretch, then OK and "Fortryd".
   QBoxLayout* ButtonRow();
+  void ShowRetryMessage();
 
   Program& program;
 
@@ -79,4 +84,6 @@ class EventDialog : public QDialog {
   void Edit2KeyUp();
   void BitBtn2Click();
   void FocusDiceCount();
+
+  const char* retryMessage;
 };

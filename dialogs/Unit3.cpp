@@ -9,10 +9,10 @@
 
 #include "app/Program.h"
 #include "widgets/FilteredLineEdit.h"
-#include "widgets/Messages.h"
 #include "widgets/ToolButtons.h"
 
-TForm3::TForm3(Program& program) : EventDialog(program, "Form3", QStringLiteral("Én hændelse")) {
+TForm3::TForm3(Program& program)
+    : EventDialog(program, "Form3", QStringLiteral("Én hændelse"), " Du skal udfylde et af felterne ") {
   fields = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}, 1);
   Edit1 = fields.pattern;
   Edit3 = fields.sum;
@@ -74,7 +74,7 @@ void TForm3::BitBtn1Click() {
   fields.StoreInto(s.WorkingEvent);
   s.RetryFlag = fields.GivenCount() == 0;
   if (s.RetryFlag) {
-    ShowMessage(this, "  Ups", " Du skal udfylde et af felterne ");
+    ShowRetryMessage();
     return;
   }
   accept();

@@ -11,11 +11,11 @@
 
 #include "app/Program.h"
 #include "widgets/FilteredLineEdit.h"
-#include "widgets/Messages.h"
 #include "widgets/ToolButtons.h"
 
 TForm5::TForm5(Program& program)
-    : EventDialog(program, "Form5", QStringLiteral("Samspil mellem to hændelser")) {
+    : EventDialog(program, "Form5", QStringLiteral("Samspil mellem to hændelser"),
+                  " Du må udfylde et af felterne ") {
   fieldsA = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}, 1);
   fieldsB = MakeCriterionFields(this, {"Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}, 0);
   Edit1 = fieldsA.pattern;
@@ -117,7 +117,7 @@ void TForm5::BitBtn1Click() {
   s.CombinedA = givenA > 1;
   s.CombinedB = givenB > 1;
   if (s.RetryFlag) {
-    ShowMessage(this, "  Ups", " Du må udfylde et af felterne ");
+    ShowRetryMessage();
     return;
   }
   accept();

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -237,8 +239,11 @@ void TForm2::SpeedButton7Click() {
 
 void TForm2::SpeedButton8Click() { program.form8->exec(); }
 
+// The new line may fall below the visible part of a long report, so it is scrolled into view.
 void TForm2::AppendOnce(QToolButton* button, const std::string& line) {
   Memo1->appendPlainText(QString::fromStdString(line));
+  Memo1->setTextCursor(QTextCursor(Memo1->document()->lastBlock()));
+  Memo1->ensureCursorVisible();
   button->setEnabled(false);
 }
 

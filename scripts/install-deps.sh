@@ -13,6 +13,7 @@ packages=(
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file
   qt6-svg-dev
+  openbox
 )
 
 missing=()

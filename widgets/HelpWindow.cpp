@@ -2,13 +2,22 @@
 #include "widgets/HelpWindow.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "widgets/Icons.h"
+
+namespace {
+constexpr int WantedColumns = 110;
+constexpr int WantedLines = 40;
+constexpr int MinColumns = 45;  // narrower than this the help is hard to read beside a window
+}  // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
@@ -24,7 +33,30 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   layout->addWidget(browser);
 
   const QFontMetrics metrics(font());
-  resize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 40);
+  wanted = QSize(metrics.averageCharWidth() * WantedColumns, metrics.lineSpacing() * WantedLines);
+  resize(wanted);
+}
+
+QRect PlaceBeside(const QRect& asker, QSize wanted, const QRect& available, int minWidth) {
+  wanted = wanted.boundedTo(available.size());
+  const int rightRoom = available.right() - asker.right();
+  const int leftRoom = asker.left() - available.left();
+  const bool rightWider = rightRoom >= leftRoom;
+  int width = wanted.width();
+  int left = 0;
+  if (rightRoom >= width) {
+    left = asker.right() + 1;
+  } else if (leftRoom >= width) {
+    left = asker.left() - width;
+  } else if (std::max(rightRoom, leftRoom) >= minWidth) {
+    width = std::max(rightRoom, leftRoom);
+    left = rightWider ? asker.right() + 1 : available.left();
+  } else {
+    left = rightWider ? available.right() + 1 - width : available.left();
+  }
+  const int height = wanted.height();
+  const int top = std::clamp(asker.top(), available.top(), available.bottom() + 1 - height);
+  return QRect(left, top, width, height);
 }
 
 void HelpWindow::ShowFirstPage(QWidget* asker) {
@@ -38,14 +70,29 @@ void HelpWindow::ShowFirstPage(QWidget* asker) {
   browser->setSource(QUrl(QString::fromLatin1(HelpDocument)));
   browser->verticalScrollBar()->setValue(0);
   browser->horizontalScrollBar()->setValue(0);
-  if (!isVisible() && owner) {
-    const QSize room = owner->screen()->availableGeometry().size() * 0.9;
-    resize(size().boundedTo(room));
-    QRect frame = geometry();
-    frame.moveCenter(owner->geometry().center());
-    move(frame.topLeft());
-  }
+  if (!isVisible() && owner && owner != this) PlaceBesideOwner(owner);
   show();
   raise();
   activateWindow();
+}
+
+// The window manager's frames are taken from the windows themselves: the owner's is known once it
+// is shown, and the help's own, before its first showing, is taken to be like the owner's.
+void HelpWindow::PlaceBesideOwner(QWidget* owner) {
+  const QWindow* ownerWindow = owner->windowHandle();
+  const QRect asker = ownerWindow ? ownerWindow->frameGeometry() : owner->frameGeometry();
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull() && ownerWindow) frame = ownerWindow->frameMargins();
+  const QFontMetrics metrics(font());
+  const QRect placed = PlaceBeside(asker, wanted.grownBy(frame), owner->screen()->availableGeometry(),
+                                   metrics.averageCharWidth() * MinColumns);
+  setGeometry(placed.marginsRemoved(frame));
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -1,11 +1,19 @@
 // The program's help: the Danish help document in a small window of its own.
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 class QTextBrowser;
 
 inline constexpr char HelpDocument[] = "qrc:/help/zerbo.html";
+
+// Where a window of frame size wanted goes beside the frame asker within available: to its right,
+// else to its left, where the whole width has room; else narrowed, down to minWidth, into the wider
+// of the two sides; and where neither side has minWidth, over asker against the edge of the wider
+// side. The top is asker's, moved down or up as far as needed to stay on the screen.
+QRect PlaceBeside(const QRect& asker, QSize wanted, const QRect& available, int minWidth);
 
 class HelpWindow : public QWidget {
   Q_OBJECT
@@ -13,10 +21,18 @@ class HelpWindow : public QWidget {
  public:
   HelpWindow();
 
-  // Shows the help at its first page, in front of the window of asker. Opened from a modal
-  // dialog it belongs to that dialog, so it can be read and scrolled while the dialog is open.
+  // Shows the help at its first page, beside the window of asker where the screen has room. Opened
+  // from a modal dialog it belongs to that dialog, so it can be read and scrolled while the dialog
+  // is open.
   void ShowFirstPage(QWidget* asker);
 
+ protected:
+  // Escape closes the help.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void PlaceBesideOwner(QWidget* owner);
+
   QTextBrowser* browser;
+  QSize wanted;  // the size the help takes where the screen has room
 };

@@ -1,5 +1,7 @@
 // "To hændelser" and "Ny Hændelse" in two-event mode end to end: dialog, report, the five buttons
 // of the combined probabilities, pattern errors, cancelling and the enabling rules.
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
@@ -202,6 +204,21 @@ class TwoEventFlowTest : public QObject {
     Action(*program, "nhndelse1")->trigger();
     QVERIFY(form2->Panel3->isHidden());
     QCOMPARE(program->state.EventMode, 1);
+  }
+
+  // In a window too low for the report, each appended line is scrolled into view.
+  void anAppendedLineComesIntoView() {
+    program->form1->resize(700, 330);
+    State([this] { Menu(); }, "2", {"", "7", "", "", "6", ""}, {"", "", "", "", "6", ""});
+    QPlainTextEdit* memo = form2->Memo1;
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);  // the report shows its first line
+    for (QToolButton* button : CombinedButtons(form2)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      const QRect line = memo->cursorRect(QTextCursor(memo->document()->lastBlock()));
+      QVERIFY2(memo->viewport()->rect().contains(line), qPrintable(button->text()));
+    }
+    QVERIFY(memo->verticalScrollBar()->value() > 0);
+    QCOMPARE(memo->horizontalScrollBar()->value(), 0);
   }
 
   void newEventKeepsTheDiceCountAndTheTexts() {

@@ -1,0 +1,326 @@
+// The help document against the engine: every example it marks (pattern and list counts, refused
+// patterns, reports, combined lines and value lists) is worked out again and compared.
+#include <QFile>
+#include <QRegularExpression>
+#include <QVariantMap>
+#include <QtTest>
+#include <map>
+
+#include "engine/Erkl.h"
+#include "report/OneEventReport.h"
+#include "report/TwoEventReport.h"
+
+namespace {
+
+// The criteria as the marks name them, in the order of the dialogs.
+const QStringList CriterionNames = {"pattern", "sum", "variation", "width", "max", "min"};
+// The criterion text of an event that mark k names.
+std::string EventSpec::*CriterionText(int k) { return ReportCriteria[static_cast<size_t>(k)].text; }
+
+struct MarkedExample {
+  QVariantMap attributes;
+  QString text;  // the element's text without its tags; null when the element is not closed
+};
+
+QString Decode(QString text) {
+  return text.replace("&lt;", "<")
+      .replace("&gt;", ">")
+      .replace("&quot;", "\"")
+      .replace("&nbsp;", " ")
+      .replace("&amp;", "&");
+}
+
+QString HelpHtml() {
+  QFile file(QStringLiteral(":/help/zerbo.html"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// The text from the end of a start tag of element name to the close tag that balances it.
+QString ElementText(const QString& html, const QString& name, qsizetype from) {
+  const QRegularExpression open("<" + name + R"([\s>])", QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression close("</" + name + R"(\s*>)", QRegularExpression::CaseInsensitiveOption);
+  int depth = 1;
+  qsizetype position = from;
+  while (true) {
+    const QRegularExpressionMatch closing = close.match(html, position);
+    if (!closing.hasMatch()) return {};
+    const QRegularExpressionMatch opening = open.match(html, position);
+    if (opening.hasMatch() && opening.capturedStart() < closing.capturedStart()) {
+      ++depth;
+      position = opening.capturedEnd();
+      continue;
+    }
+    if (--depth == 0) {
+      QString inner = html.mid(from, closing.capturedStart() - from);
+      // Cells and blocks stand apart in the text; inline tags such as code do not.
+      inner.replace(QRegularExpression(R"(</?(td|th|tr|li|p|br|div|table)\b[^>]*>)"), " ");
+      inner.remove(QRegularExpression("<[^>]*>"));
+      return Decode(inner);
+    }
+    position = closing.capturedEnd();
+  }
+}
+
+// Every element with a data- attribute, in the order of the document.
+QList<MarkedExample> MarkedExamples(QString html) {
+  html.remove(QRegularExpression("<!--.*?-->", QRegularExpression::DotMatchesEverythingOption));
+  static const QRegularExpression startTag(R"(<([a-zA-Z][a-zA-Z0-9]*)(\s[^>]*)?>)");
+  static const QRegularExpression attribute(R"(([a-zA-Z][\w-]*)\s*=\s*"([^"]*)\")");
+  QList<MarkedExample> examples;
+  for (auto tags = startTag.globalMatch(html); tags.hasNext();) {
+    const QRegularExpressionMatch tag = tags.next();
+    if (!tag.captured(2).contains("data-")) continue;
+    MarkedExample example;
+    for (auto pairs = attribute.globalMatch(tag.captured(2)); pairs.hasNext();) {
+      const QRegularExpressionMatch pair = pairs.next();
+      if (pair.captured(1).startsWith("data-"))
+        example.attributes[pair.captured(1)] = Decode(pair.captured(2));
+    }
+    example.text = ElementText(html, tag.captured(1), tag.capturedEnd());
+    examples << example;
+  }
+  return examples;
+}
+
+QString Attribute(const QVariantMap& a, const QString& name) { return a.value("data-" + name).toString(); }
+
+// Lines with their right blanks dropped, and without empty lines at either end.
+QStringList Trimmed(QStringList lines) {
+  for (QString& line : lines) line.remove(QRegularExpression(" +$"));
+  while (!lines.isEmpty() && lines.first().isEmpty()) lines.removeFirst();
+  while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QStringList ReportText(const LineList& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  return Trimmed(text);
+}
+
+QString CompareReport(const LineList& report, const QString& shown) {
+  const QStringList expected = ReportText(report);
+  const QStringList actual = Trimmed(shown.split('\n'));
+  for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+    const QString want = expected.value(i, "(no line)");
+    const QString have = actual.value(i, "(no line)");
+    if (want != have)
+      return QString("report line %1 is \"%2\" in the help, \"%3\" by the engine").arg(i + 1).arg(have, want);
+  }
+  return {};
+}
+
+bool Mentions(const QString& text, const QString& part) { return text.simplified().contains(part); }
+
+QString CheckList(const QVariantMap& a, const QString& text) {
+  const QString source = Attribute(a, "list");
+  ValueList list;
+  ParseValueList(source.toStdString(), list);
+  QStringList values;
+  for (int k = 1; k <= list.Count; ++k) values << QString::number(list.Values[k]);
+  const QString read = list.Valid ? values.join(',') : QStringLiteral("ingen");
+  if (read != Attribute(a, "values")) return QString("the list reads as %1").arg(read);
+  if (!Mentions(text, source)) return "the text does not show the list";
+  return {};
+}
+
+// The combined line of the two-event report that the mark names, as the report left it.
+QString CombinedLine(const AppState& s, const LineList& lines, const QString& head) {
+  if (head == "P(A*B)") {
+    for (const std::string& line : lines) {
+      if (line.rfind(HeadAandB, 0) == 0) return QString::fromStdString(line);
+    }
+    return {};
+  }
+  const std::map<QString, const std::string*> stored = {{"P(A/B)", &s.UnionLine},
+                                                        {"P(A-B)", &s.OnlyALine},
+                                                        {"P(B-A)", &s.OnlyBLine},
+                                                        {"P(A|B)", &s.CondABLine},
+                                                        {"P(B|A)", &s.CondBALine}};
+  const auto found = stored.find(head);
+  return found == stored.end() ? QString() : QString::fromStdString(*found->second);
+}
+
+QString CheckTwoEvents(AppState& s, const QVariantMap& a, const QString& text) {
+  int given[2] = {0, 0};
+  for (int k = 0; k < CriterionNames.size(); ++k) {
+    const QString textA = Attribute(a, "a-" + CriterionNames[k]);
+    const QString textB = Attribute(a, "b-" + CriterionNames[k]);
+    s.EventA.*CriterionText(k) = textA.toStdString();
+    s.EventB.*CriterionText(k) = textB.toStdString();
+    given[0] += IsGiven(textA.toStdString()) ? 1 : 0;
+    given[1] += IsGiven(textB.toStdString()) ? 1 : 0;
+  }
+  s.EventMode = 2;
+  s.CombinedA = given[0] > 1;
+  s.CombinedB = given[1] > 1;
+  const TwoEventReport report = TwoEventReportLines(s);
+  if (!report.messages.empty())
+    return "a pattern is refused: " + QString::fromStdString(report.messages.front());
+  if (a.contains("data-report")) return CompareReport(report.lines, text);
+  if (!a.contains("data-line")) return "two events need data-report or data-line";
+  const QString line = CombinedLine(s, report.lines, Attribute(a, "line"));
+  if (line.isEmpty()) return "no combined line " + Attribute(a, "line");
+  const QRegularExpressionMatch fraction = QRegularExpression(R"((\d+)/(\d+)|= +0$)").match(line);
+  const QString stated =
+      fraction.captured(1).isEmpty() ? "0" : fraction.captured(1) + "/" + fraction.captured(2);
+  if (stated != Attribute(a, "fraction")) return "the engine's line is \"" + line + "\"";
+  if (!Mentions(text, stated)) return "the text does not show " + stated;
+  return {};
+}
+
+QString CheckOneEvent(AppState& s, const QVariantMap& a, const QString& text) {
+  QStringList criteria;
+  for (int k = 0; k < CriterionNames.size(); ++k) {
+    const QString criterion = Attribute(a, CriterionNames[k]);
+    s.WorkingEvent.*CriterionText(k) = criterion.toStdString();
+    if (!criterion.isEmpty()) criteria << criterion;
+  }
+  s.EventMode = 1;
+  const LineList lines = OneEventReportLines(s);
+  const QString error = QString::fromStdString(s.ErrorText);
+  if (a.contains("data-error")) {
+    if (!s.RetryFlag) return QString("accepted, %1 outcomes").arg(s.EventCount);
+    if (error != Attribute(a, "error")) return "refused with \"" + error + "\"";
+    if (!Mentions(text, Attribute(a, "pattern"))) return "the text does not show the pattern";
+    return {};
+  }
+  if (s.RetryFlag) return "refused with \"" + error + "\"";
+  if (a.contains("data-report")) return CompareReport(lines, text);
+  for (const QString& criterion : criteria) {
+    if (!Mentions(text, criterion)) return "the text does not show " + criterion;
+  }
+  if (a.contains("data-count")) {
+    if (s.EventCount != Attribute(a, "count").toInt()) return QString("%1 outcomes").arg(s.EventCount);
+    const QString stated = QString("%1 af %2").arg(s.EventCount).arg(s.OutcomeCount);
+    if (!text.simplified().contains(QRegularExpression("(^|\\D)" + stated + "(\\D|$)"))) {
+      return "the text does not say " + stated;
+    }
+    return {};
+  }
+  if (a.contains("data-probability")) {
+    const QString decimal = QString::fromStdString(ProbabilityText(s.Probability));
+    if (decimal != Attribute(a, "probability")) return "the probability is " + decimal;
+    if (!Mentions(text, decimal)) return "the text does not show " + decimal;
+    return {};
+  }
+  return "no data-count, data-probability, data-error or data-report";
+}
+
+bool KnownAttribute(const QString& name) {
+  static const QStringList plain = {"data-dice",     "data-count",  "data-probability",
+                                    "data-error",    "data-report", "data-line",
+                                    "data-fraction", "data-list",   "data-values"};
+  if (plain.contains(name)) return true;
+  for (const char* prefix : {"data-", "data-a-", "data-b-"}) {
+    for (const QString& criterion : CriterionNames) {
+      if (name == QLatin1String(prefix) + criterion) return true;
+    }
+  }
+  return false;
+}
+
+// Empty when the example holds; otherwise what the engine says instead.
+QString Check(const QVariantMap& a, const QString& text) {
+  for (const QString& name : a.keys()) {
+    if (!KnownAttribute(name)) return "unknown mark " + name;
+  }
+  if (text.isNull()) return "the element is not closed";
+  if (a.contains("data-list")) return CheckList(a, text);
+  const int dice = Attribute(a, "dice").toInt();
+  if (dice < 1 || dice > MaxDice) return "no dice count 1..6";
+  AppState s;
+  s.DiceCount = dice;
+  for (const QString& name : a.keys()) {
+    if (name.startsWith("data-a-") || name.startsWith("data-b-")) return CheckTwoEvents(s, a, text);
+  }
+  return CheckOneEvent(s, a, text);
+}
+
+QString Describe(const QVariantMap& a) {
+  QStringList parts;
+  for (auto it = a.cbegin(); it != a.cend(); ++it) {
+    parts << (it.key() == "data-report" ? QStringLiteral("report")
+                                        : it.key().mid(5) + "=" + it.value().toString());
+  }
+  return parts.join(' ');
+}
+
+}  // namespace
+
+class HelpDocumentTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The mended examples are among the marked ones, and a broken mark cannot hide the rest.
+  void theExamplesAreMarked() {
+    const QString html = HelpHtml();
+    QVERIFY(!html.isEmpty());
+    const QList<MarkedExample> examples = MarkedExamples(html);
+    QVERIFY2(examples.size() >= 50, qPrintable(QString::number(examples.size())));
+    QStringList described;
+    for (const MarkedExample& example : examples) described << Describe(example.attributes);
+    for (const char* expected :
+         {"list=..1 values=1", "list=0..1 values=0,1", "count=10 dice=2 width=..1",
+          "count=16 dice=2 width=0..1", "count=31 dice=3 pattern=6aa", "count=27 dice=2 pattern=1/-2",
+          "count=67 dice=3 pattern=2-1/3", "dice=2 error=Ikke minus i skråstregudtryk pattern=-1/2",
+          "dice=2 error=Ikke minus i skråstregudtryk pattern=0-1/2"}) {
+      QVERIFY2(described.contains(QString::fromUtf8(expected)), expected);
+    }
+  }
+
+  void markedExampleHolds_data() {
+    QTest::addColumn<QVariantMap>("attributes");
+    QTest::addColumn<QString>("text");
+    int n = 0;
+    for (const MarkedExample& example : MarkedExamples(HelpHtml())) {
+      QTest::addRow("%d %s", ++n, qPrintable(Describe(example.attributes)))
+          << example.attributes << example.text;
+    }
+  }
+
+  void markedExampleHolds() {
+    QFETCH(QVariantMap, attributes);
+    QFETCH(QString, text);
+    const QString problem = Check(attributes, text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  }
+
+  // The checker itself catches a wrong count, a wrong text and a pattern that is not refused.
+  void wrongExamplesAreCaught_data() {
+    QTest::addColumn<QVariantMap>("attributes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("count") << QVariantMap{{"data-dice", "2"}, {"data-pattern", "6"}, {"data-count", "12"}}
+                           << "6 2 12 af 36";
+    QTest::newRow("text behind the count")
+        << QVariantMap{{"data-dice", "2"}, {"data-pattern", "6"}, {"data-count", "11"}} << "6 2 12 af 36";
+    QTest::newRow("pattern not shown")
+        << QVariantMap{{"data-dice", "2"}, {"data-pattern", "66"}, {"data-count", "1"}} << "6 1 af 36";
+    QTest::newRow("not refused") << QVariantMap{{"data-dice", "2"},
+                                                {"data-pattern", "1/-2"},
+                                                {"data-error", "Ikke minus i skråstregudtryk"}}
+                                 << "1/-2";
+    QTest::newRow("list") << QVariantMap{{"data-list", "..1"}, {"data-values", "0,1"}} << "..1";
+    QTest::newRow("combined line") << QVariantMap{{"data-dice", "2"},
+                                                  {"data-a-sum", "7"},
+                                                  {"data-b-max", "6"},
+                                                  {"data-line", "P(A/B)"},
+                                                  {"data-fraction", "16/36"}}
+                                   << "16/36";
+    QTest::newRow("report")
+        << QVariantMap{{"data-dice", "2"}, {"data-sum", "7"}, {"data-report", ""}}
+        << "\n Antal terninger: 2\n\n Øjentalsum: 7\n      Sandsynlighed: 6/36  ( 0.167 )\n";
+    QTest::newRow("unknown mark") << QVariantMap{{"data-dice", "2"}, {"data-sums", "7"}, {"data-count", "6"}}
+                                  << "7 6 af 36";
+  }
+
+  void wrongExamplesAreCaught() {
+    QFETCH(QVariantMap, attributes);
+    QFETCH(QString, text);
+    QVERIFY(!Check(attributes, text).isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(HelpDocumentTest)
+#include "HelpDocumentTest.moc"

@@ -1,0 +1,105 @@
+// The help window: where it opens beside the window that asked for it, and Escape.
+#include <QScreen>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include "GuiTestSupport.h"
+#include "dialogs/Unit3.h"
+#include "widgets/FilteredLineEdit.h"
+#include "widgets/HelpWindow.h"
+
+namespace {
+
+// The outer frame of a shown window as the window system has it.
+QRect Frame(const QWidget* w) { return w->windowHandle()->frameGeometry(); }
+
+}  // namespace
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareWindowTests(); }
+  void init() { ModalMissed() = false; }
+  void cleanup() { QVERIFY(!ModalMissed()); }
+
+  void placeBeside_data() {
+    QTest::addColumn<QRect>("asker");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 1280, 760);
+    const QSize help(600, 500);
+    QTest::newRow("room on the right")
+        << QRect(100, 100, 400, 300) << help << screen << QRect(500, 100, 600, 500);
+    QTest::newRow("room on the right to the pixel")
+        << QRect(0, 0, 680, 300) << help << screen << QRect(680, 0, 600, 500);
+    QTest::newRow("room on the left only")
+        << QRect(700, 100, 400, 300) << help << screen << QRect(100, 100, 600, 500);
+    QTest::newRow("narrowed into the wider left side")
+        << QRect(400, 100, 500, 300) << help << screen << QRect(0, 100, 400, 500);
+    QTest::newRow("narrowed into the wider right side")
+        << QRect(300, 100, 500, 300) << help << screen << QRect(800, 100, 480, 500);
+    QTest::newRow("no side wide enough: over the asker at the wider edge")
+        << QRect(100, 100, 1000, 300) << help << screen << QRect(680, 100, 600, 500);
+    QTest::newRow("asker filling the work area") << screen << help << screen << QRect(680, 0, 600, 500);
+    QTest::newRow("moved up to stay on the screen")
+        << QRect(100, 500, 300, 200) << help << screen << QRect(400, 260, 600, 500);
+    QTest::newRow("moved down below a task bar at the top")
+        << QRect(100, 10, 300, 200) << help << QRect(0, 40, 1280, 760) << QRect(400, 40, 600, 500);
+    QTest::newRow("larger than the screen")
+        << QRect(100, 100, 300, 200) << QSize(2000, 1000) << screen << QRect(400, 0, 880, 760);
+  }
+
+  void placeBeside() {
+    QFETCH(QRect, asker);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(PlaceBeside(asker, wanted, available, 300), placed);
+  }
+
+  void opensBesideTheDialogThatAskedAndEscapeClosesIt() {
+    auto program = StartedProgram();
+    QRect dialog, help;
+    bool closedByEscape = false;
+    bool dialogStillOpen = false;
+    WhenModal("Form3", [&](QWidget* d) {
+      d->move(d->screen()->availableGeometry().topLeft());
+      QTest::keyClick(static_cast<TForm3*>(d)->Edit2, Qt::Key_F1);
+      auto* window = Find(d, "HelpWindow");
+      QVERIFY(window && window->isVisible());
+      dialog = Frame(d);
+      help = Frame(window);
+      QTest::keyClick(Find(window, "HelpBrowser"), Qt::Key_Escape);
+      closedByEscape = !window->isVisible();
+      dialogStillOpen = d->isVisible();
+      static_cast<TForm3*>(d)->BitBtn2->click();
+    });
+    Action(*program, "nhndelse1")->trigger();
+    const QRect available = program->form1->screen()->availableGeometry();
+    QVERIFY2(!help.intersects(dialog), qPrintable(QStringLiteral("help %1,%2 %3x%4 over the dialog")
+                                                      .arg(help.x())
+                                                      .arg(help.y())
+                                                      .arg(help.width())
+                                                      .arg(help.height())));
+    QVERIFY(available.contains(help));
+    QCOMPARE(help.left(), dialog.right() + 1);
+    QVERIFY(closedByEscape);
+    QVERIFY(dialogStillOpen);
+  }
+
+  void fromTheMainWindowItStaysOnTheScreen() {
+    auto program = StartedProgram();
+    QTest::keyClick(program->form1, Qt::Key_F1);
+    auto* help = Find(program->form1, "HelpWindow");
+    QVERIFY(help && help->isVisible());
+    QVERIFY(program->form1->screen()->availableGeometry().contains(Frame(help)));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(program->form1->isVisible());
+  }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"
