@@ -54,6 +54,8 @@ void Program::Start() { form1->show(); }
 
 ReportOutput& Program::Output() { return form1->Output(); }
 
+QWidget* Program::MainWindow() const { return form1; }
+
 void Program::ShowHelp(QWidget* asker) {
   if (!help) help = new HelpWindow;
   help->ShowFirstPage(asker);

@@ -36,6 +36,8 @@ class Program {
 
   // The print, heading and copy commands that every report window shares.
   ReportOutput& Output();
+  // The main window, which the other windows belong to.
+  QWidget* MainWindow() const;
 
   AppState state;
 

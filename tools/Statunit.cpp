@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/Program.h"
-#include "app/Unit1.h"
 #include "output/ReportOutput.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
@@ -30,7 +29,7 @@ constexpr int ReportRows = 34;
 }  // namespace
 
 TStatForm::TStatForm(Program& program)
-    : ToolWindow("StatForm", QStringLiteral("Ventetid"), program.form1), program(program) {
+    : ToolWindow("StatForm", QStringLiteral("Ventetid"), program.MainWindow()), program(program) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setFont(CourierNew(13));
 
@@ -47,7 +46,6 @@ TStatForm::TStatForm(Program& program)
   Edit2 = MakeWaitingField("Edit2", Panel1);
   BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  for (QPushButton* ok : {BitBtn1, BitBtn2}) ok->setAutoDefault(false);
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
 

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "app/Program.h"
-#include "app/Unit1.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/ReportToolbar.h"
@@ -26,7 +25,7 @@ constexpr int FieldColumns = 11;
 }  // namespace
 
 ThrowChecker::ThrowChecker(Program& program, const char* name)
-    : ToolWindow(name, QStringLiteral("Kastetjekker"), program.form1), program(program) {
+    : ToolWindow(name, QStringLiteral("Kastetjekker"), program.MainWindow()), program(program) {
   setFont(CourierNew(14, true));
   const ReportToolbar toolbar = BuildReportToolbar(
       this, program.Output(), ResultLinesCommands(program.Output(), [this] { FillResultLines(); }));

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "app/Unit1.h"
 #include "output/ReportOutput.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
@@ -43,7 +42,7 @@ QToolButton* MakeOkButton(const char* name, QWidget* parent) {
 }  // namespace
 
 TForm7::TForm7(Program& program)
-    : ToolWindow("Form7", QStringLiteral("Ventetid"), program.form1), program(program) {
+    : ToolWindow("Form7", QStringLiteral("Ventetid"), program.MainWindow()), program(program) {
   setFont(CourierNew(13));
 
   Panel1 = new QFrame(this);

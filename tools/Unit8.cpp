@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/Program.h"
-#include "app/Unit1.h"
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
 #include "widgets/FilteredLineEdit.h"
@@ -28,7 +27,7 @@ constexpr int CountLength = 4;
 }  // namespace
 
 TForm8::TForm8(Program& program)
-    : ToolWindow("Form8", QStringLiteral("Udfør kast med terningerne"), program.form1), program(program) {
+    : ToolWindow("Form8", QStringLiteral("Udfør kast med terningerne"), program.MainWindow()), program(program) {
   setFont(CourierNew(16, true));
 
   // The report is the user's to annotate: editable, and long lines wrap.

@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "app/Program.h"
-#include "app/Unit1.h"
 #include "engine/Distribution.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
@@ -33,7 +32,7 @@ constexpr int TableLines = 40;
 }  // namespace
 
 TForm9::TForm9(Program& program)
-    : ToolWindow("Form9", QStringLiteral("  Fordelinger"), program.form1), program(program) {
+    : ToolWindow("Form9", QStringLiteral("  Fordelinger"), program.MainWindow()), program(program) {
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), CourierNew(16), this);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
 
@@ -98,7 +97,7 @@ void TForm9::SizeToTable() {
   const QMargins margins = layout()->contentsMargins();
   const QSize wanted(std::max(topRow.width(), memoWidth) + margins.left() + margins.right(),
                      topRow.height() + layout()->spacing() + memoHeight + margins.top() + margins.bottom());
-  const QSize room = program.form1->screen()->availableGeometry().size() * 0.9;
+  const QSize room = program.MainWindow()->screen()->availableGeometry().size() * 0.9;
   resize(wanted.boundedTo(room));
 }
 

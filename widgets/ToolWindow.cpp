@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include "widgets/Icons.h"
 
@@ -17,7 +18,22 @@ ToolWindow::ToolWindow(const char* name, const QString& caption, QWidget* parent
 
 void ToolWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+  if (event->spontaneous()) return;
+  // Tool buttons answer only Space; a focused one is pressed by Enter as well, like a push button.
+  for (QToolButton* button : findChildren<QToolButton*>()) button->installEventFilter(this);
+  FormActivate();
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void ToolWindow::done(int result) {

@@ -16,8 +16,9 @@ class ToolWindow : public QDialog {
   virtual void FormClose() {}
 
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
-  // Enter never presses a default button here: a focused button takes it itself, and a field
-  // that submits on Enter has done so before the key reaches the window.
+  // Enter presses the focused button and nothing else: no default button is pressed from a
+  // field, since a field that submits on Enter has done so before the key reaches the window.
   void keyPressEvent(QKeyEvent* event) override;
 };

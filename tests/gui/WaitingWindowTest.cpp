@@ -161,6 +161,25 @@ class WaitingWindowTest : public QObject {
     stat->close();
   }
 
+  // A keyboard user who tabs to an OK button and presses Enter submits its field, in both windows.
+  void enterOnAFocusedOkButtonSubmits() {
+    SumSeven();
+    stat->show();
+    Retype(stat->Edit2, "50");
+    stat->BitBtn2->setFocus();
+    QTest::keyClick(stat->BitBtn2, Qt::Key_Return);
+    QCOMPARE(MemoLines(stat->Memo1).size(), OneEventReport().size() + OneEventHeading.size() + 1);
+    stat->close();
+
+    Disjoint();
+    ShowForm7();
+    Retype(form7->Edit3, "2..3");
+    form7->BitBtn3->setFocus();
+    QTest::keyClick(form7->BitBtn3, Qt::Key_Enter);
+    QVERIFY(MemoLines(form7->Memo2).last().endsWith(" *"));
+    form7->close();
+  }
+
   // Opened without the result window's guard: the message, no table, and no request is answered.
   void oneEventWindowForAnEventThatNeverOrAlwaysOccurs_data() {
     QTest::addColumn<int>("count");
