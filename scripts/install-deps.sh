@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  clang libclang-rt-dev
 )
 
 missing=()
