@@ -9,20 +9,18 @@ macro(zerbo_enable_sanitizers)
   add_link_options(${ZERBO_SANITIZER_FLAGS})
 endmacro()
 
-# The run-time options of a sanitized test. A finding ends the program with a failing exit code.
-# Leaks are searched for in programs that own all they allocate (engine tests, fuzzers). The window
-# tests leave it: Qt, fontconfig and the platform plugin keep caches for the whole process that they
-# never free, so every window test would report them, and the program's own windows live until exit
-# by design.
-function(zerbo_sanitizer_environment test kind)
-  if(NOT ZERBO_SANITIZE)
-    return()
+# The run-time options of a sanitized program: a finding ends it with a failing exit code. Leak
+# detection stays on for the window tests too: each test deletes the windows it made, and what Qt,
+# fontconfig and the platform plugin keep for the whole process stays reachable, which
+# LeakSanitizer does not count. Should a library's own leak show up one day, it belongs in a
+# suppressions file (LSAN_OPTIONS=suppressions=...), not in switching the search off.
+set(ZERBO_ASAN_OPTIONS
+    "detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1")
+set(ZERBO_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
+
+function(zerbo_sanitizer_environment test)
+  if(ZERBO_SANITIZE)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${ZERBO_ASAN_OPTIONS}"
+                                                          "UBSAN_OPTIONS=${ZERBO_UBSAN_OPTIONS}")
   endif()
-  set(leaks 1)
-  if(kind STREQUAL "gui")
-    set(leaks 0)
-  endif()
-  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=${leaks}:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

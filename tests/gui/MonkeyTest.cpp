@@ -1,6 +1,6 @@
 // The monkey: a seeded stream of random keys, pastes, clicks and menu commands, each sent to
 // whatever window is in front, with the invariants of AppState checked after every step.
-// ZERBO_MONKEY_STEPS sets the number of steps (3000 by default), ZERBO_MONKEY_SEED the seed (1).
+// ZERBO_MONKEY_STEPS sets the number of steps (5000 by default), ZERBO_MONKEY_SEED the seed (1).
 //
 // It finds its targets at run time: the open popup, else the active modal window, else the active
 // window, else the main window; in it every visible, enabled button and input control; and the
@@ -317,18 +317,20 @@ class Monkey : public QObject {
     }
   }
 
-  // Closes what is still open, one window a turn, then ends the run.
+  // Closes what is still open, one window a turn, and ends the run once every step's action has
+  // returned: a command still under way may open another window when the one it waited for closes.
   void Finish() {
-    if (QWidget* front = Front()) {
-      if (auto* dialog = qobject_cast<QDialog*>(front)) {
-        dialog->reject();
-      } else {
-        front->close();
-      }
-      QTimer::singleShot(0, this, [this] { Finish(); });
+    QWidget* front = Front();
+    if (front == nullptr && depth == 0) {
+      if (done) done();
       return;
     }
-    if (done) done();
+    if (auto* dialog = qobject_cast<QDialog*>(front)) {
+      dialog->reject();
+    } else if (front != nullptr) {
+      front->close();
+    }
+    QTimer::singleShot(0, this, [this] { Finish(); });
   }
 
   void Act() {
@@ -367,22 +369,25 @@ class Monkey : public QObject {
       }
       return;
     }
+    // Mostly what a user does in a window: fill in a field, press a key, click, submit.
     const int roll = Pick(100);
-    if (roll < 35) {
+    if (roll < 25) {
+      FillField(target);
+    } else if (roll < 45) {
       PressKey(target, AnyKey());
-    } else if (roll < 47) {
-      TypeBurst(target);
-    } else if (roll < 75) {
+    } else if (roll < 65) {
       ClickControl(target);
-    } else if (roll < 90 && !modal) {
+    } else if (roll < 75) {
+      PressKey(target, Chance(80) ? Key{Qt::Key_Return, "\r"} : Key{Qt::Key_Tab, "\t"});
+    } else if (roll < 83) {
+      Paste(target);
+    } else if (roll < 93 && !modal) {
       MenuCommand();
-    } else if (roll < 92 && modal) {
+    } else if (roll < 95 && modal) {
       Log(QStringLiteral("close %1").arg(NameOf(target)));
       target->close();  // the window's close box
-    } else if (roll < 97) {
-      Paste(target);
     } else {
-      PressKey(target, commands.at(Pick(static_cast<int>(commands.size()))));
+      TypeBurst(target);
     }
   }
 
@@ -413,6 +418,16 @@ class Monkey : public QObject {
     QTest::keyClicks(receiver, text);
   }
 
+  // Clicks a field of the window (or keeps the focus where it is) and types a few characters.
+  void FillField(QWidget* target) {
+    QList<QWidget*> fields;
+    for (QWidget* w : Controls(target)) {
+      if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) fields << w;
+    }
+    if (!fields.isEmpty() && Chance(70)) Click(fields.at(Pick(static_cast<int>(fields.size()))));
+    TypeBurst(target);
+  }
+
   // Pastes random text, as a user may paste anything into any field.
   void Paste(QWidget* target) {
     static const QString alphabet = QStringLiteral("0123456789,.-/ abcdefghijxyzæøåÆØÅ\t+%é€");
@@ -432,11 +447,17 @@ class Monkey : public QObject {
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, surface->rect().center());
   }
 
-  void ClickControl(QWidget* target) {
+  // The visible, enabled controls of the window.
+  static QList<QWidget*> Controls(QWidget* target) {
     QList<QWidget*> controls;
     for (QWidget* w : target->findChildren<QWidget*>()) {
       if (IsControl(w) && w->isVisible() && w->isEnabled() && w->window() == target->window()) controls << w;
     }
+    return controls;
+  }
+
+  void ClickControl(QWidget* target) {
+    const QList<QWidget*> controls = Controls(target);
     if (controls.isEmpty()) {
       PressKey(target, AnyKey());
       return;
@@ -482,7 +503,7 @@ class MonkeyTest : public QObject {
   void initTestCase() { SilencePlatformNotes(); }
 
   void randomInputKeepsTheStateSound() {
-    const int steps = EnvironmentNumber("ZERBO_MONKEY_STEPS", 3000);
+    const int steps = EnvironmentNumber("ZERBO_MONKEY_STEPS", 5000);
     const quint32 seed = static_cast<quint32>(EnvironmentNumber("ZERBO_MONKEY_SEED", 1));
     qInfo("monkey: %d steps, seed %u", steps, seed);
 
@@ -494,14 +515,16 @@ class MonkeyTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("monkey.pdf")));
 
-    int reports = 0;  // how often the result window's report changed, to tell how deep the run went
-    connect(program->form2->Memo1, &QPlainTextEdit::textChanged, [&reports] { ++reports; });
+    // How often the result window showed a new report, to tell how deep the run went.
+    int reports = 0;
+    QPlainTextEdit* memo = program->form2->Memo1;
+    connect(memo, &QPlainTextEdit::textChanged, [&reports, memo] { reports += memo->blockCount() > 1; });
     Monkey monkey(*program, seed, steps);
     monkey.Run();
 
     QStringList visits;
     for (const auto& [name, count] : monkey.targets) visits << QStringLiteral("%1 %2").arg(name).arg(count);
-    qInfo("monkey visited: %s; report changes %d, refused closes %d, cancelled Qt dialogs %d",
+    qInfo("monkey visited: %s; reports %d, refused closes %d, cancelled Qt dialogs %d",
           qPrintable(visits.join(", ")), reports, monkey.refusedCloses, monkey.foreignDialogs);
     QVERIFY2(monkey.failures.isEmpty(), qPrintable(monkey.failures.join(QStringLiteral("\n"))));
     QVERIFY(program->form1->isVisible());
