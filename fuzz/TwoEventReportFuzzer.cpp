@@ -58,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t countB = CountOf(s.FractionTextB, outcomes);
   FUZZ_CHECK(countA >= 0 && countA <= outcomes && countB >= 0 && countB <= outcomes);
   FUZZ_CHECK(s.CountAB >= 0 && s.CountAB <= std::min(countA, countB));
-  FUZZ_CHECK(countA + countB - s.CountAB <= outcomes);
   FUZZ_CHECK(s.ProbabilityA == static_cast<double>(countA) / outcomes);
   FUZZ_CHECK(s.ProbabilityB == static_cast<double>(countB) / outcomes);
   FUZZ_CHECK(s.ProbabilityAB <= std::min(s.ProbabilityA, s.ProbabilityB));
@@ -66,12 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A pattern of A that cannot be read matches no throw.
   if (report.messages.size() == 2 && IsGiven(s.EventA.PatternText)) FUZZ_CHECK(countA == 0 && s.CountAB == 0);
 
-  // After a pattern error the pass over A and B parses both patterns after the error, so its lists
-  // need not agree with the counts; the dialog comes back before anyone sees them.
+  // After a pattern error the pass over A and B parses both patterns after the error, where a
+  // pattern matches nothing, so A*B and its lists need not agree with A and B alone; the dialog
+  // comes back before anyone sees them.
   if (s.RetryFlag) {
     for (const VectorExampleList* list : {&a, &b, &ab}) FUZZ_CHECK(list->Count() <= ExampleLimit);
     return 0;
   }
+  FUZZ_CHECK(countA + countB - s.CountAB <= outcomes);
   CheckExamples(a, countA, s.DiceCount);
   CheckExamples(b, countB, s.DiceCount);
   CheckExamples(ab, s.CountAB, s.DiceCount);
