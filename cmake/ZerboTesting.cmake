@@ -10,6 +10,7 @@ function(zerbo_engine_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zerbo_engine GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
+  zerbo_sanitizer_environment(${name})
 endfunction()
 
 # zerbo_gui_test(<name> [sources...]): a Qt Test program over the windows, run offscreen.
@@ -22,4 +23,5 @@ function(zerbo_gui_test name)
   target_link_libraries(${name} PRIVATE zerbo_gui Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  zerbo_sanitizer_environment(${name})
 endfunction()

@@ -28,24 +28,25 @@ void AddDigitRun(PatternGroup& g, int value, int length) {
       return;
     }
   }
-  // At most six distinct pip values exist, so the entry always has a slot.
+  // The six slots hold the six pip values, so a new value always finds one.
+  if (g.DigitEntryCount == MaxGroupEntries) return;
   ++g.DigitEntryCount;
   g.DigitValue[g.DigitEntryCount] = value;
   g.DigitMult[g.DigitEntryCount] = length;
 }
 
-// Adds a run of one letter to the group. A seventh distinct letter takes no slot and stops the
-// run (returns false): the parse then ends on the entry count, whatever letters follow.
+// Adds a run of one letter to the group. A seventh distinct letter finds no slot: it is not
+// stored and stops the run (returns false), and the parse then ends on the entry count, whatever
+// letters follow. So Letters never holds more than six letters, and every known letter has a slot.
 bool AddLetterRun(PatternGroup& g, char letter, int length) {
   const size_t known = g.Letters.find(letter);
   if (known != std::string::npos) {
-    // Letters holds at most six letters while a run goes on, so a known letter has a slot.
     g.LetterMult[known + 1] += length;
     return true;
   }
+  if (g.LetterEntryCount == MaxGroupEntries) return false;
   g.Letters += letter;
   ++g.LetterEntryCount;
-  if (g.LetterEntryCount > MaxGroupEntries) return false;
   g.LetterMult[g.LetterEntryCount] = length;
   return true;
 }
@@ -211,6 +212,7 @@ void ParsePattern(AppState& s) {
   int j = 1;
   bool atGroupStart = true;
   bool minusSeen = false;
+  bool seventhLetter = false;  // a group met a seventh distinct letter
   // Each pass is one step; a step reads a character or a run. An empty text makes one empty step.
   do {
     const int g = j;
@@ -228,7 +230,11 @@ void ParsePattern(AppState& s) {
         group.HasDigits = true;
         atGroupStart = false;
       } else if (IsLetter(c)) {
-        pos = ReadRun(text, pos, IsLetter, [&](char l, int n) { return AddLetterRun(group, l, n); });
+        pos = ReadRun(text, pos, IsLetter, [&](char l, int n) {
+          const bool stored = AddLetterRun(group, l, n);
+          seventhLetter = seventhLetter || !stored;
+          return stored;
+        });
         group.HasLetters = true;
         atGroupStart = false;
       } else if (c == '-') {
@@ -260,8 +266,7 @@ void ParsePattern(AppState& s) {
     }
     const PatternGroup& checked = s.PatternGroups[g];
     // A seventh letter fails whatever DiceCount holds: the group has no slot for it.
-    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount ||
-        checked.LetterEntryCount > MaxGroupEntries) {
+    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount || seventhLetter) {
       Fail(s, "Udtrykket kan ikke fortolkes med " + std::to_string(s.DiceCount) + " terninger");
     }
   } while (pos < text.size() && !s.RetryFlag);

@@ -1,7 +1,21 @@
 // The page arithmetic of one print.
 #include "output/PageLayout.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Fractions.h"
+
+namespace {
+
+// The printer's metrics come from its driver. The sums run in 64 bits and are kept within the
+// 32-bit fields, so no metric, however odd, makes the arithmetic overflow.
+int32_t Within32Bits(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 PageLayout ComputePageLayout(int32_t pixelsPerInch, int32_t pageHeight, int32_t lineHeight,
                              int32_t lineCount) {
@@ -11,16 +25,17 @@ PageLayout ComputePageLayout(int32_t pixelsPerInch, int32_t pageHeight, int32_t 
   layout.LeftMargin = pixelsPerInch / 2;
   layout.TopMargin = pixelsPerInch;
   layout.BottomMargin = pixelsPerInch;
-  layout.PrintableHeight = pageHeight - layout.TopMargin - layout.BottomMargin;
+  layout.PrintableHeight =
+      Within32Bits(int64_t{pageHeight} - int64_t{layout.TopMargin} - int64_t{layout.BottomMargin});
   layout.LinesPerPage = MaxOf(layout.PrintableHeight / layout.LineHeight, 1);
   layout.LineCount = MaxOf(lineCount, 0);
-  layout.PageCount = (layout.LineCount + layout.LinesPerPage - 1) / layout.LinesPerPage;
+  layout.PageCount = Within32Bits((int64_t{layout.LineCount} + layout.LinesPerPage - 1) / layout.LinesPerPage);
   return layout;
 }
 
 int32_t ToPagePreset(const PageLayout& layout) {
   // An empty list with one line a page would give -1, a page no dialog can show; 0 is the lowest.
-  return MaxOf((layout.LineCount + layout.LinesPerPage - 2) / layout.LinesPerPage, 0);
+  return MaxOf(Within32Bits((int64_t{layout.LineCount} + layout.LinesPerPage - 2) / layout.LinesPerPage), 0);
 }
 
 PageRange ChoosePages(const PageLayout& layout, bool pageRangeChosen, int32_t fromPage, int32_t toPage) {

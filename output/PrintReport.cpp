@@ -1,15 +1,22 @@
 // Printing a report through a ReportPrinter.
 #include "output/PrintReport.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "output/ReportLines.h"
 
 namespace {
 
+// A slot whose index lies outside the list stays empty, also when the layout was computed for
+// another list.
 void PrintPage(const LineList& lines, const PageLayout& layout, int32_t page, ReportPrinter& printer) {
+  const int64_t lineCount = std::min<int64_t>(layout.LineCount, static_cast<int64_t>(lines.size()));
   for (int32_t slot = 0; slot < layout.LinesPerPage; ++slot) {
     const int64_t index = LineIndexOf(layout, page, slot);
-    if (index < 0 || index >= layout.LineCount) continue;
-    printer.TextOut(layout.LeftMargin, layout.TopMargin + slot * layout.LineHeight,
+    if (index < 0 || index >= lineCount) continue;
+    const int64_t y = int64_t{layout.TopMargin} + int64_t{slot} * layout.LineHeight;
+    printer.TextOut(layout.LeftMargin, static_cast<int32_t>(std::min<int64_t>(y, INT32_MAX)),
                     lines[static_cast<size_t>(index)]);
   }
 }

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   qt6-svg-dev
   openbox
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -192,8 +192,9 @@ TEST(Pattern, ASeventhLetterEndsTheParseWithoutWritingPastItsGroup) {
     int letterGroups = 0;
     for (int j = 1; j <= MaxPatternGroups; ++j) {
       const PatternGroup& g = s.PatternGroups[j];
-      EXPECT_LE(g.Letters.size(), 7u) << c.pattern;
-      EXPECT_LE(g.LetterEntryCount, 7) << c.pattern;
+      // The seventh letter is not stored: a group never holds more letters than it has slots.
+      EXPECT_LE(g.Letters.size(), 6u) << c.pattern;
+      EXPECT_EQ(g.LetterEntryCount, static_cast<int>(g.Letters.size())) << c.pattern;
       if (g.LetterEntryCount > 0) ++letterGroups;
       for (int k = 1; k <= MaxGroupEntries; ++k) EXPECT_LE(g.LetterMult[k], 64) << c.pattern;
     }

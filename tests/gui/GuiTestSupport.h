@@ -95,14 +95,19 @@ inline void ArmModalWatchdog() {
   watchdog.start(100);
 }
 
-// Silences the offscreen platform's notes on window-manager features it lacks, and arms the watchdog.
-inline void PrepareWindowTests() {
+// Silences the offscreen platform's notes on window-manager features it lacks.
+inline void SilencePlatformNotes() {
   static QtMessageHandler previous = nullptr;
   previous =
       qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (text.startsWith(QLatin1String("This plugin does not support"))) return;
         previous(type, context, text);
       });
+}
+
+// Silences the platform's notes and arms the watchdog.
+inline void PrepareWindowTests() {
+  SilencePlatformNotes();
   ArmModalWatchdog();
 }
 

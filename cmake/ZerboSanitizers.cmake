@@ -1,0 +1,26 @@
+# The sanitizer build: AddressSanitizer, UndefinedBehaviorSanitizer that stops at its first finding,
+# and the bounds checks of the C++ standard library. The tests' build and the fuzzers' share it.
+
+set(ZERBO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+
+# Instruments every target defined after the call in this directory and below.
+macro(zerbo_enable_sanitizers)
+  add_compile_options(${ZERBO_SANITIZER_FLAGS} -D_GLIBCXX_ASSERTIONS)
+  add_link_options(${ZERBO_SANITIZER_FLAGS})
+endmacro()
+
+# The run-time options of a sanitized program: a finding ends it with a failing exit code. Leak
+# detection stays on for the window tests too: each test deletes the windows it made, and what Qt,
+# fontconfig and the platform plugin keep for the whole process stays reachable, which
+# LeakSanitizer does not count. Should a library's own leak show up one day, it belongs in a
+# suppressions file (LSAN_OPTIONS=suppressions=...), not in switching the search off.
+set(ZERBO_ASAN_OPTIONS
+    "detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1")
+set(ZERBO_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
+
+function(zerbo_sanitizer_environment test)
+  if(ZERBO_SANITIZE)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${ZERBO_ASAN_OPTIONS}"
+                                                          "UBSAN_OPTIONS=${ZERBO_UBSAN_OPTIONS}")
+  endif()
+endfunction()

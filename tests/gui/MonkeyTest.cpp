@@ -1,0 +1,543 @@
+// The monkey: a seeded stream of random keys, pastes, clicks and menu commands, each sent to
+// whatever window is in front, with the invariants of AppState checked after every step.
+// ZERBO_MONKEY_STEPS sets the number of steps (5000 by default), ZERBO_MONKEY_SEED the seed (1).
+//
+// It finds its targets at run time: the open popup, else the active modal window, else the active
+// window, else the main window; in it every visible, enabled button and input control; and the
+// main window's menu commands. So windows added later are covered as they come.
+//
+// What would leave the process or block it is routed around:
+// - the main window's close (the exit command and the exit button) is refused by an event filter,
+//   so both can be pressed but the program goes on;
+// - Qt's own dialogs (print, print preview, page setup, file) are cancelled as soon as they come,
+//   before any key reaches them, so the print dialog's exec returns at once and nothing prints;
+//   the shared printer writes to a PDF file in a temporary folder all the same.
+#include <QAbstractPrintDialog>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "GuiTestSupport.h"
+#include "output/ReportOutput.h"
+#include "report/Unit2.h"
+
+namespace {
+
+int EnvironmentNumber(const char* name, int fallback) {
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  return ok && value >= 0 ? value : fallback;
+}
+
+// --- The invariants of AppState -----------------------------------------------------------------
+
+constexpr int32_t MostOutcomes = 46656;  // six dice
+
+void CheckList(const ValueList& list, const char* name, QStringList& broken) {
+  if (list.Count < 0 || list.Count > MaxListValues)
+    broken << QStringLiteral("%1.Count %2").arg(name).arg(list.Count);
+  if (list.Valid && list.Count < 1) broken << QStringLiteral("%1 valid without values").arg(name);
+  for (int k = std::max(list.Count + 1, 1); k <= MaxListValues; ++k) {
+    if (list.Values[k] != 0) broken << QStringLiteral("%1.Values[%2] above Count").arg(name).arg(k);
+  }
+}
+
+void CheckEvent(const EventSpec& e, const char* name, QStringList& broken) {
+  const QString prefix = QString::fromLatin1(name);
+  CheckList(e.SumList, qPrintable(prefix + ".SumList"), broken);
+  CheckList(e.VariationList, qPrintable(prefix + ".VariationList"), broken);
+  CheckList(e.WidthList, qPrintable(prefix + ".WidthList"), broken);
+  CheckList(e.MaxList, qPrintable(prefix + ".MaxList"), broken);
+  CheckList(e.MinList, qPrintable(prefix + ".MinList"), broken);
+}
+
+void CheckPatternTable(const AppState& s, QStringList& broken) {
+  if (s.GroupCount < 0 || s.GroupCount > MaxPatternGroups)
+    broken << QStringLiteral("GroupCount %1").arg(s.GroupCount);
+  for (int j = 1; j <= MaxPatternGroups; ++j) {
+    const PatternGroup& g = s.PatternGroups[j];
+    const bool entries = g.DigitEntryCount >= 0 && g.DigitEntryCount <= MaxGroupEntries &&
+                         g.LetterEntryCount >= 0 && g.LetterEntryCount <= MaxGroupEntries &&
+                         g.Letters.size() == static_cast<size_t>(g.LetterEntryCount);
+    if (!entries) {
+      broken << QStringLiteral("group %1 has %2 digit and %3 letter entries")
+                    .arg(j)
+                    .arg(g.DigitEntryCount)
+                    .arg(g.LetterEntryCount);
+      continue;
+    }
+    for (int k = 1; k <= g.DigitEntryCount; ++k) {
+      if (g.DigitValue[k] < 1 || g.DigitValue[k] > FaceCount)
+        broken << QStringLiteral("group %1 digit %2").arg(j).arg(g.DigitValue[k]);
+    }
+  }
+}
+
+void CheckThrow(const AppState& s, QStringList& broken) {
+  int dice = 0;
+  for (int i = 1; i <= MaxDice; ++i) {
+    if (s.Throw[i] < 0 || s.Throw[i] > FaceCount)
+      broken << QStringLiteral("Throw[%1] = %2").arg(i).arg(s.Throw[i]);
+  }
+  for (int f = 1; f <= FaceCount; ++f) {
+    if (s.FaceCounts[f] < 0 || s.FaceCounts[f] > MaxDice)
+      broken << QStringLiteral("FaceCounts[%1] = %2").arg(f).arg(s.FaceCounts[f]);
+    dice += s.FaceCounts[f];
+    if (f > 1 && s.SortedCounts[f - 1] < s.SortedCounts[f])
+      broken << QStringLiteral("SortedCounts not sorted");
+  }
+  if (dice > MaxDice) broken << QStringLiteral("FaceCounts count %1 dice").arg(dice);
+}
+
+void CheckCounts(const AppState& s, QStringList& broken) {
+  static const QList<int> outcomeCounts = {0, 1, 6, 36, 216, 1296, 7776, MostOutcomes};
+  if (!outcomeCounts.contains(s.OutcomeCount))
+    broken << QStringLiteral("OutcomeCount %1").arg(s.OutcomeCount);
+  if (s.SimThrowCount != 0 && (s.SimThrowCount < 10 || s.SimThrowCount > 2000))
+    broken << QStringLiteral("SimThrowCount %1").arg(s.SimThrowCount);
+  // An enumeration counts at most every outcome of six dice, a simulation at most 2000 throws. The
+  // counts may stem from an earlier report than OutcomeCount: a report whose pattern cannot be
+  // read sets OutcomeCount and stops before it counts.
+  const std::pair<const char*, int32_t> counts[] = {
+      {"EventCount", s.EventCount}, {"CountAB", s.CountAB}, {"CountA", s.CountA}, {"CountB", s.CountB}};
+  for (const auto& [name, count] : counts) {
+    if (count < 0 || count > MostOutcomes) broken << QStringLiteral("%1 %2").arg(name).arg(count);
+  }
+  for (int c = 0; c < CriterionCount; ++c) {
+    if (s.HitCounters[c] < 0) broken << QStringLiteral("HitCounters[%1] = %2").arg(c).arg(s.HitCounters[c]);
+  }
+  for (int32_t count : s.DistributionTable) {
+    if (count < 0 || count > MostOutcomes) broken << QStringLiteral("a distribution count of %1").arg(count);
+  }
+  for (double p : {s.Probability, s.ProbabilityA, s.ProbabilityB, s.ProbabilityAB}) {
+    if (!(p >= 0.0 && p <= 1.0)) broken << QStringLiteral("a probability of %1").arg(p);
+  }
+  if (s.ProbabilityAB > std::min(s.ProbabilityA, s.ProbabilityB))
+    broken << QStringLiteral("P(A*B) above P(A) or P(B)");
+}
+
+void CheckExamples(const ExampleList* list, const char* name, QStringList& broken) {
+  if (list == nullptr) return;
+  if (list->Count() > ExampleLimit)
+    broken << QStringLiteral("%1 lists %2 throws").arg(name).arg(list->Count());
+  for (int i = 0; i < std::min(list->Count(), ExampleLimit); ++i) {
+    const std::string line = list->Line(i);
+    const bool isThrow = !line.empty() && line.size() <= MaxDice &&
+                         std::all_of(line.begin(), line.end(), [](char c) { return c >= '1' && c <= '6'; });
+    if (!isThrow) broken << QStringLiteral("%1 lists \"%2\"").arg(name, QString::fromStdString(line));
+  }
+}
+
+// What must hold between any two user actions. Settled: no window is open but the main window
+// and the help, and no command is under way.
+QStringList BrokenInvariants(const AppState& s, bool settled) {
+  QStringList broken;
+  if (s.EventMode < 0 || s.EventMode > 2) broken << QStringLiteral("EventMode %1").arg(s.EventMode);
+  if (s.DiceCount < 0 || s.DiceCount > MaxDice) broken << QStringLiteral("DiceCount %1").arg(s.DiceCount);
+  if (s.DistributionKind < 0 || s.DistributionKind > 5)
+    broken << QStringLiteral("DistributionKind %1").arg(s.DistributionKind);
+  if (s.RangeStatus != 0 && s.RangeStatus != -1)
+    broken << QStringLiteral("RangeStatus %1").arg(s.RangeStatus);
+  // The single-throw test sets it only while it runs.
+  if (s.QuietMode) broken << QStringLiteral("QuietMode left set");
+  // A retry flag lives only while its message or its dialog is up; the waiting-time windows
+  // clear PrintSource when they close.
+  if (settled && s.RetryFlag) broken << QStringLiteral("RetryFlag set with no window open");
+  if (settled && s.PrintSource) broken << QStringLiteral("PrintSource set with no window open");
+  CheckEvent(s.WorkingEvent, "WorkingEvent", broken);
+  CheckEvent(s.EventA, "EventA", broken);
+  CheckEvent(s.EventB, "EventB", broken);
+  CheckPatternTable(s, broken);
+  CheckThrow(s, broken);
+  CheckCounts(s, broken);
+  CheckExamples(s.Examples.OneEvent, "the one-event examples", broken);
+  CheckExamples(s.Examples.A, "the examples of A", broken);
+  CheckExamples(s.Examples.B, "the examples of B", broken);
+  CheckExamples(s.Examples.AB, "the examples of A*B", broken);
+  return broken;
+}
+
+// --- The monkey -----------------------------------------------------------------------------------
+
+struct Key {
+  Qt::Key code;
+  QString text;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+QList<Key> TypingKeys() {
+  QList<Key> keys;
+  for (char c = '0'; c <= '9'; ++c) keys.append({Qt::Key(Qt::Key_0 + (c - '0')), QString(QChar(c))});
+  for (char c = 'a'; c <= 'z'; ++c) keys.append({Qt::Key(Qt::Key_A + (c - 'a')), QString(QChar(c))});
+  for (char c : {'A', 'Z', 'Q'})
+    keys.append({Qt::Key(Qt::Key_A + (c - 'A')), QString(QChar(c)), Qt::ShiftModifier});
+  const std::pair<Qt::Key, const char*> punctuation[] = {
+      {Qt::Key_Comma, ","},      {Qt::Key_Period, "."},  {Qt::Key_Minus, "-"},
+      {Qt::Key_Slash, "/"},      {Qt::Key_Space, " "},   {Qt::Key_Plus, "+"},
+      {Qt::Key_Asterisk, "*"},   {Qt::Key_Percent, "%"}, {Qt::Key_ParenLeft, "("},
+      {Qt::Key_Semicolon, ";"},  {Qt::Key_Colon, ":"},   {Qt::Key_Exclam, "!"},
+      {Qt::Key_Question, "?"},   {Qt::Key_Equal, "="},   {Qt::Key_Underscore, "_"},
+      {Qt::Key_Apostrophe, "'"},
+  };
+  for (const auto& [code, text] : punctuation) keys.append({code, QString::fromLatin1(text)});
+  const std::pair<Qt::Key, const char*> danish[] = {
+      {Qt::Key_AE, "æ"},
+      {Qt::Key_Ooblique, "ø"},
+      {Qt::Key_Aring, "å"},
+  };
+  for (const auto& [code, text] : danish) {
+    keys.append({code, QString::fromUtf8(text)});
+    keys.append({code, QString::fromUtf8(text).toUpper(), Qt::ShiftModifier});
+  }
+  return keys;
+}
+
+QList<Key> CommandKeys() {
+  return {{Qt::Key_Return, "\r"},
+          {Qt::Key_Enter, "\r"},
+          {Qt::Key_Escape, QString(QChar(27))},
+          {Qt::Key_Tab, "\t"},
+          {Qt::Key_Backtab, {}, Qt::ShiftModifier},
+          {Qt::Key_F1, {}},
+          {Qt::Key_Backspace, QString(QChar(8))},
+          {Qt::Key_Delete, {}},
+          {Qt::Key_Left, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_Down, {}},
+          {Qt::Key_Home, {}},
+          {Qt::Key_End, {}},
+          {Qt::Key_A, {}, Qt::ControlModifier}};
+}
+
+// Qt's own dialogs, which the monkey cancels at once.
+bool IsForeignDialog(const QWidget* w) {
+  return qobject_cast<const QAbstractPrintDialog*>(w) || qobject_cast<const QPrintPreviewDialog*>(w) ||
+         qobject_cast<const QPageSetupDialog*>(w) || qobject_cast<const QFileDialog*>(w);
+}
+
+bool IsControl(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+class Monkey : public QObject {
+ public:
+  Monkey(Program& program, quint32 seed, int steps)
+      : program(program), random(seed), steps(steps), typing(TypingKeys()), commands(CommandKeys()) {
+    program.form1->installEventFilter(this);
+  }
+
+  // Runs every step, then closes whatever is still open, and returns.
+  void Run() {
+    QEventLoop loop;
+    done = [&loop] { loop.quit(); };
+    QTimer::singleShot(0, this, [this] { Step(); });
+    loop.exec();
+  }
+
+  QStringList failures;
+  std::map<QString, int> targets;  // steps per window, by object name or class
+  int refusedCloses = 0;
+  int foreignDialogs = 0;
+
+ protected:
+  // The main window's close would end the program: refused, as if the user had changed their mind.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == program.form1 && event->type() == QEvent::Close) {
+      event->ignore();
+      ++refusedCloses;
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int Pick(int n) { return static_cast<int>(random.bounded(static_cast<quint32>(n))); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+
+  static QWidget* Front() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return nullptr;
+  }
+
+  QWidget* Target() const {
+    if (QWidget* front = Front()) return front;
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : program.form1;
+  }
+
+  static QString NameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+  }
+
+  void Log(const QString& what) {
+    recent.push_back(QStringLiteral("%1: %2").arg(step).arg(what));
+    if (recent.size() > 25) recent.pop_front();
+  }
+
+  // One step: the next one is scheduled first, so that it runs inside any modal window this one opens.
+  void Step() {
+    if (step >= steps) {
+      Finish();
+      return;
+    }
+    ++step;
+    QTimer::singleShot(0, this, [this] { Step(); });
+    ++depth;
+    Act();
+    --depth;
+    // Settled: no handler of an earlier step waits below this one in a modal window's loop.
+    const bool settled = depth == 0 && Front() == nullptr;
+    const QStringList broken = BrokenInvariants(program.state, settled);
+    if (!broken.isEmpty() && failures.size() < 5) {
+      failures << QStringLiteral("after step %1: %2\n  last steps:\n    %3")
+                      .arg(step)
+                      .arg(broken.join(QStringLiteral("; ")))
+                      .arg(QList<QString>(recent.begin(), recent.end()).join(QStringLiteral("\n    ")));
+    }
+  }
+
+  // Closes what is still open, one window a turn, and ends the run once every step's action has
+  // returned: a command still under way may open another window when the one it waited for closes.
+  void Finish() {
+    QWidget* front = Front();
+    if (front == nullptr && depth == 0) {
+      if (done) done();
+      return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(front)) {
+      dialog->reject();
+    } else if (front != nullptr) {
+      front->close();
+    }
+    QTimer::singleShot(0, this, [this] { Finish(); });
+  }
+
+  void Act() {
+    QWidget* target = Target();
+    ++targets[NameOf(target)];
+    if (IsForeignDialog(target)) {
+      ++foreignDialogs;
+      Log(QStringLiteral("cancel %1").arg(NameOf(target)));
+      static_cast<QDialog*>(target)->reject();
+      return;
+    }
+    if (target == QApplication::activePopupWidget()) {
+      PressKey(target, Chance(70) ? Key{Qt::Key_Escape, QString(QChar(27))} : AnyKey());
+      return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(target); box && Chance(70)) {
+      const QList<QAbstractButton*> buttons = box->buttons();
+      if (!buttons.isEmpty()) {
+        Click(buttons.at(Pick(static_cast<int>(buttons.size()))));
+        return;
+      }
+    }
+    const bool modal = target == QApplication::activeModalWidget();
+    // A window beside the main one (the help) is closed now and then, as a user does.
+    if (!modal && target != program.form1 && Chance(15)) {
+      Log(QStringLiteral("close %1").arg(NameOf(target)));
+      target->close();
+      return;
+    }
+    // Keys do little in the main window; its commands are its menu and its toolbar.
+    if (target == program.form1 && Chance(60)) {
+      if (Chance(50)) {
+        MenuCommand();
+      } else {
+        ClickControl(target);
+      }
+      return;
+    }
+    // Mostly what a user does in a window: fill in a field, press a key, click, submit.
+    const int roll = Pick(100);
+    if (roll < 25) {
+      FillField(target);
+    } else if (roll < 45) {
+      PressKey(target, AnyKey());
+    } else if (roll < 65) {
+      ClickControl(target);
+    } else if (roll < 75) {
+      PressKey(target, Chance(80) ? Key{Qt::Key_Return, "\r"} : Key{Qt::Key_Tab, "\t"});
+    } else if (roll < 83) {
+      Paste(target);
+    } else if (roll < 93 && !modal) {
+      MenuCommand();
+    } else if (roll < 95 && modal) {
+      Log(QStringLiteral("close %1").arg(NameOf(target)));
+      target->close();  // the window's close box
+    } else {
+      TypeBurst(target);
+    }
+  }
+
+  Key AnyKey() {
+    if (Chance(30)) return commands.at(Pick(static_cast<int>(commands.size())));
+    return typing.at(Pick(static_cast<int>(typing.size())));
+  }
+
+  static QWidget* KeyReceiver(QWidget* target) {
+    QWidget* focus = target->focusWidget();
+    return focus && focus->isVisible() && focus->window() == target->window() ? focus : target;
+  }
+
+  void PressKey(QWidget* target, const Key& key) {
+    QWidget* receiver = KeyReceiver(target);
+    Log(QStringLiteral("key %1 \"%2\" to %3").arg(int(key.code), 0, 16).arg(key.text, NameOf(receiver)));
+    QTest::sendKeyEvent(QTest::Click, receiver, key.code, key.text, key.modifiers);
+  }
+
+  // A few characters of what the program's fields read: dice, pips, lists, patterns.
+  void TypeBurst(QWidget* target) {
+    static const QString alphabet = QStringLiteral("0123456123456,..,abcab-/");
+    const int length = 1 + Pick(6);
+    QString text;
+    for (int i = 0; i < length; ++i) text += alphabet.at(Pick(static_cast<int>(alphabet.size())));
+    QWidget* receiver = KeyReceiver(target);
+    Log(QStringLiteral("type \"%1\" to %2").arg(text, NameOf(receiver)));
+    QTest::keyClicks(receiver, text);
+  }
+
+  // Clicks a field of the window (or keeps the focus where it is) and types a few characters.
+  void FillField(QWidget* target) {
+    QList<QWidget*> fields;
+    for (QWidget* w : Controls(target)) {
+      if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) fields << w;
+    }
+    if (!fields.isEmpty() && Chance(70)) Click(fields.at(Pick(static_cast<int>(fields.size()))));
+    TypeBurst(target);
+  }
+
+  // Pastes random text, as a user may paste anything into any field.
+  void Paste(QWidget* target) {
+    static const QString alphabet = QStringLiteral("0123456789,.-/ abcdefghijxyzæøåÆØÅ\t+%é€");
+    const int length = 1 + Pick(40);
+    QString text;
+    for (int i = 0; i < length; ++i) text += alphabet.at(Pick(static_cast<int>(alphabet.size())));
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* receiver = KeyReceiver(target);
+    Log(QStringLiteral("paste \"%1\" to %2").arg(text, NameOf(receiver)));
+    QTest::sendKeyEvent(QTest::Click, receiver, Qt::Key_V, QString(), Qt::ControlModifier);
+  }
+
+  void Click(QWidget* control) {
+    Log(QStringLiteral("click %1").arg(NameOf(control)));
+    QWidget* surface = control;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) surface = area->viewport();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, surface->rect().center());
+  }
+
+  // The visible, enabled controls of the window.
+  static QList<QWidget*> Controls(QWidget* target) {
+    QList<QWidget*> controls;
+    for (QWidget* w : target->findChildren<QWidget*>()) {
+      if (IsControl(w) && w->isVisible() && w->isEnabled() && w->window() == target->window()) controls << w;
+    }
+    return controls;
+  }
+
+  void ClickControl(QWidget* target) {
+    const QList<QWidget*> controls = Controls(target);
+    if (controls.isEmpty()) {
+      PressKey(target, AnyKey());
+      return;
+    }
+    Click(controls.at(Pick(static_cast<int>(controls.size()))));
+  }
+
+  void MenuCommand() {
+    QList<QAction*> actions;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& list) {
+      for (QAction* action : list) {
+        if (action->menu()) {
+          collect(action->menu()->actions());
+        } else if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+          actions << action;
+        }
+      }
+    };
+    collect(program.form1->menuBar()->actions());
+    if (actions.isEmpty()) return;
+    QAction* action = actions.at(Pick(static_cast<int>(actions.size())));
+    Log(QStringLiteral("menu %1").arg(action->objectName()));
+    action->trigger();
+  }
+
+  Program& program;
+  QRandomGenerator random;
+  const int steps;
+  const QList<Key> typing;
+  const QList<Key> commands;
+  int step = 0;
+  int depth = 0;  // steps whose action has not returned yet
+  std::deque<QString> recent;
+  std::function<void()> done;
+};
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SilencePlatformNotes(); }
+
+  void randomInputKeepsTheStateSound() {
+    const int steps = EnvironmentNumber("ZERBO_MONKEY_STEPS", 5000);
+    const quint32 seed = static_cast<quint32>(EnvironmentNumber("ZERBO_MONKEY_SEED", 1));
+    qInfo("monkey: %d steps, seed %u", steps, seed);
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    auto program = StartedProgram();
+    QPrinter& printer = program->form1->Output().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("monkey.pdf")));
+
+    // How often the result window showed a new report, to tell how deep the run went.
+    int reports = 0;
+    QPlainTextEdit* memo = program->form2->Memo1;
+    connect(memo, &QPlainTextEdit::textChanged, [&reports, memo] { reports += memo->blockCount() > 1; });
+    Monkey monkey(*program, seed, steps);
+    monkey.Run();
+
+    QStringList visits;
+    for (const auto& [name, count] : monkey.targets) visits << QStringLiteral("%1 %2").arg(name).arg(count);
+    qInfo("monkey visited: %s; reports %d, refused closes %d, cancelled Qt dialogs %d",
+          qPrintable(visits.join(", ")), reports, monkey.refusedCloses, monkey.foreignDialogs);
+    QVERIFY2(monkey.failures.isEmpty(), qPrintable(monkey.failures.join(QStringLiteral("\n"))));
+    QVERIFY(program->form1->isVisible());
+  }
+};
+
+// Many steps take longer than Qt Test's five minutes a test function, so the limit is raised
+// unless it is set.
+int main(int argc, char* argv[]) {
+  if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+  QApplication application(argc, argv);
+  MonkeyTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "MonkeyTest.moc"
