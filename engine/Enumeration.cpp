@@ -43,7 +43,7 @@ bool DiceCountUsable(const AppState& s) { return s.DiceCount >= 1 && s.DiceCount
 
 bool Lookup(const ValueList& list, int32_t value) {
   if (!list.Valid) return false;
-  for (int k = 1; k <= list.Count; ++k) {
+  for (int k = 1; k <= MinOf(list.Count, MaxListValues); ++k) {
     if (list.Values[k] == value) return true;
   }
   return false;

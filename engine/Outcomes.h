@@ -7,9 +7,12 @@
 #include "engine/AppState.h"
 #include "engine/Fractions.h"
 
+// The dice of the throw: DiceCount, never more than the throw has slots for.
+inline int ThrowDice(const AppState& s) { return MinOf(s.DiceCount, MaxDice); }
+
 inline int32_t SumOf(const AppState& s) {
   int32_t sum = 0;
-  for (int d = 1; d <= s.DiceCount; ++d) sum += s.Throw[d];
+  for (int d = 1; d <= ThrowDice(s); ++d) sum += s.Throw[d];
   return sum;
 }
 
@@ -22,13 +25,13 @@ inline int32_t VariationOf(const AppState& s) {
 
 inline int32_t HighestOf(const AppState& s) {
   int32_t highest = s.Throw[1];
-  for (int d = 2; d <= s.DiceCount; ++d) highest = MaxOf(highest, s.Throw[d]);
+  for (int d = 2; d <= ThrowDice(s); ++d) highest = MaxOf(highest, s.Throw[d]);
   return highest;
 }
 
 inline int32_t LowestOf(const AppState& s) {
   int32_t lowest = s.Throw[1];
-  for (int d = 2; d <= s.DiceCount; ++d) lowest = MinOf(lowest, s.Throw[d]);
+  for (int d = 2; d <= ThrowDice(s); ++d) lowest = MinOf(lowest, s.Throw[d]);
   return lowest;
 }
 
@@ -37,7 +40,7 @@ inline int32_t LowestOf(const AppState& s) {
 // is as nested loops leave it: every die on 6 and FaceCounts all 0.
 template <typename Visit>
 void ForEachOutcome(AppState& s, Visit visit) {
-  const int n = s.DiceCount;
+  const int n = ThrowDice(s);
   s.Throw.fill(0);
   s.FaceCounts.fill(0);
   for (int d = 1; d <= n; ++d) s.Throw[d] = 1;

@@ -3,20 +3,18 @@
 // then one typed throw a line.
 #include "engine/Enumeration.h"
 #include "engine/Patterns.h"
+#include "engine/ThrowCheck.h"
 #include "engine/ValueLists.h"
 #include "fuzz/FuzzInput.h"
 
 namespace {
 
-// The checker's test of one typed throw; false when the text is refused. This is the only place
-// that names the steps, so it switches to the engine's own single-throw test in one line.
+// The checker's test of one typed throw; false when the text is refused, and then the text comes
+// back unchanged. An answered text is the throw with " Ja" or " Nej", as the event decides.
 bool TestOneThrow(AppState& s, const std::string& text) {
-  if (!ReadThrow(s, text)) return false;
-  CountFaces(s);
-  s.QuietMode = true;
-  RunCriterionTests(s);
-  CombineAndCount(s);
-  s.QuietMode = false;
+  const std::string answered = TestThrow(s, text);
+  if (answered == text) return false;
+  FUZZ_CHECK(answered == text + std::string(s.EventOccurs ? AnswerYes : AnswerNo));
   return true;
 }
 
