@@ -36,6 +36,26 @@ void CombineAndCount(AppState& s);
 // Copies event into WorkingEvent (texts and parsed lists), then parses its pattern.
 void LoadEvent(AppState& s, const EventSpec& event);
 
+// Keeps RetryFlag and ErrorText as they were around work that loads events for itself outside the
+// event flows (the two-event throw checker and simulation). A pattern that cannot be read there, as
+// when a distribution has changed the dice count since the report, shows no message; its flag must
+// not reach the next parse of another window, which would then end after its first step.
+class ParseFlagsKept {
+ public:
+  explicit ParseFlagsKept(AppState& s) : s(s), retry(s.RetryFlag), error(s.ErrorText) {}
+  ~ParseFlagsKept() {
+    s.RetryFlag = retry;
+    s.ErrorText = std::move(error);
+  }
+  ParseFlagsKept(const ParseFlagsKept&) = delete;
+  ParseFlagsKept& operator=(const ParseFlagsKept&) = delete;
+
+ private:
+  AppState& s;
+  bool retry;
+  std::string error;
+};
+
 // Every outcome against WorkingEvent: fills HitCounters, EventCount and the one-event examples.
 void EnumerateOneEvent(AppState& s);
 

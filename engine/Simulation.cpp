@@ -85,6 +85,7 @@ LineList RunSimulation(AppState& s, std::string_view countText) {
   if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return block;
   if (s.DiceCount < 1 || s.DiceCount > MaxDice) return block;
 
+  const ParseFlagsKept kept(s);
   const int32_t keptEventCount = s.EventCount;
   s.EventCount = 0;
   s.CountA = 0;

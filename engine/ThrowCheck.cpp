@@ -26,6 +26,7 @@ std::string TestThrow(AppState& s, std::string_view text) {
 std::string TestThrowOfEvent(AppState& s, const EventSpec& event, std::string_view text) {
   // ReadThrow refuses what is no throw before anything is loaded; TestThrow reads it again.
   if (!ReadThrow(s, text)) return std::string(text);
+  const ParseFlagsKept kept(s);
   LoadEvent(s, event);
   return TestThrow(s, text);
 }

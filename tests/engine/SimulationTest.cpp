@@ -269,3 +269,21 @@ TEST(Simulation, RefusesToRunOutsideItsLimits) {
     EXPECT_EQ(run.examples.Count(), 0) << c.name;
   }
 }
+
+// A run whose event A cannot be read with the dice count of the moment counts as the parse rules
+// say, but leaves the flag and the message as it found them, for the windows used next.
+TEST(Simulation, APatternThatCannotBeReadLeavesNoFlagBehind) {
+  AppState s;
+  s.EventMode = 2;
+  s.DiceCount = 2;  // the report was made for three dice
+  s.EventA = MakeEvent({.pattern = "abc"});
+  s.EventB = MakeEvent({.max = "6"});
+  s.ErrorText = "earlier";
+  ASSERT_EQ(ReadThrowCount(s, "100"), ThrowCountCheck::Accepted);
+  const LineList block = RunSimulation(s, "100");
+  ASSERT_EQ(block.size(), 12u);
+  EXPECT_EQ(s.CountA, 0);
+  EXPECT_GT(s.CountB, 0);
+  EXPECT_FALSE(s.RetryFlag);
+  EXPECT_EQ(s.ErrorText, "earlier");
+}

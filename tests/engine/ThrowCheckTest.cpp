@@ -142,3 +142,17 @@ TEST(TestThrowOfBoth, UsesTheDiceCountCurrentWhenItIsUsed) {
   EXPECT_EQ(TestThrowOfBoth(r.s, "124"), "124 Nej");
   EXPECT_EQ(r.s.WorkingEvent.PatternText, "6");  // A occurred, so B answered
 }
+
+// A pattern that cannot be read with the dice count of the moment shows no message in the checker;
+// its flag must not make the next test's parse end early, in this column or another.
+TEST(TestThrowOfEvent, APatternThatCannotBeReadNowLeavesNoFlagBehind) {
+  TwoEventsReported r;
+  r.s.EventA = MakeEvent({.pattern = "abc"});  // three different values: needs three dice
+  r.s.ErrorText = "earlier";
+  EXPECT_EQ(TestThrowOfEvent(r.s, r.s.EventA, "12"), "12 Nej");
+  EXPECT_FALSE(r.s.RetryFlag);
+  EXPECT_EQ(r.s.ErrorText, "earlier");
+  EXPECT_EQ(TestThrowOfEvent(r.s, r.s.EventB, "36"), "36 Ja");  // B's pattern "6" is still read
+  r.s.DiceCount = 3;
+  EXPECT_EQ(TestThrowOfEvent(r.s, r.s.EventA, "123"), "123 Ja");
+}

@@ -109,7 +109,8 @@ void CheckCounts(const AppState& s, QStringList& broken) {
   static const QList<int> outcomeCounts = {0, 1, 6, 36, 216, 1296, 7776, MostOutcomes};
   if (!outcomeCounts.contains(s.OutcomeCount))
     broken << QStringLiteral("OutcomeCount %1").arg(s.OutcomeCount);
-  if (s.SimThrowCount != 0 && (s.SimThrowCount < 10 || s.SimThrowCount > 2000))
+  // The number read from the four-digit count field, kept also when it is refused.
+  if (s.SimThrowCount < 0 || s.SimThrowCount > 9999)
     broken << QStringLiteral("SimThrowCount %1").arg(s.SimThrowCount);
   // An enumeration counts at most every outcome of six dice, a simulation at most 2000 throws. The
   // counts may stem from an earlier report than OutcomeCount: a report whose pattern cannot be
@@ -166,10 +167,9 @@ QStringList BrokenInvariants(const AppState& s, bool settled) {
   CheckPatternTable(s, broken);
   CheckThrow(s, broken);
   CheckCounts(s, broken);
+  // The two-event checker's lists are memos the user may edit; only the one-event list is the
+  // enumeration's alone.
   CheckExamples(s.Examples.OneEvent, "the one-event examples", broken);
-  CheckExamples(s.Examples.A, "the examples of A", broken);
-  CheckExamples(s.Examples.B, "the examples of B", broken);
-  CheckExamples(s.Examples.AB, "the examples of A*B", broken);
   return broken;
 }
 
