@@ -13,14 +13,16 @@ endmacro()
 # detection stays on for the window tests too: each test deletes the windows it made, and what Qt,
 # fontconfig and the platform plugin keep for the whole process stays reachable, which
 # LeakSanitizer does not count. Should a library's own leak show up one day, it belongs in a
-# suppressions file (LSAN_OPTIONS=suppressions=...), not in switching the search off.
+# suppressions file, cmake/lsan.supp, not in switching the search off.
 set(ZERBO_ASAN_OPTIONS
     "detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1")
 set(ZERBO_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
+set(ZERBO_LSAN_OPTIONS "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
 
 function(zerbo_sanitizer_environment test)
   if(ZERBO_SANITIZE)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=${ZERBO_ASAN_OPTIONS}"
-                                                          "UBSAN_OPTIONS=${ZERBO_UBSAN_OPTIONS}")
+                                                          "UBSAN_OPTIONS=${ZERBO_UBSAN_OPTIONS}"
+                                                          "LSAN_OPTIONS=${ZERBO_LSAN_OPTIONS}")
   endif()
 endfunction()
