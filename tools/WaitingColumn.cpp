@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "tools/ReportCharts.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
 #include "widgets/ReportMemo.h"
@@ -19,24 +21,42 @@ constexpr int FieldCharacters = 9;
 
 }  // namespace
 
-void WaitingColumn::Show(const WaitingReport& report) {
+void WaitingColumn::Show(const WaitingReport& report, double p) {
   lines = report.lines;
   ShowLines(memo, lines);
   for (QWidget* control : {static_cast<QWidget*>(rangeField), static_cast<QWidget*>(rangeOk),
                            static_cast<QWidget*>(percentField), static_cast<QWidget*>(percentOk)}) {
     control->setEnabled(report.takesRequests);
   }
+  probability = p;
+  hasTable = report.takesRequests;
+  if (!chart) return;
+  if (hasTable) {
+    MarkThrows({});
+  } else {
+    ClearChart(chart->chart());
+  }
+  ShowChart();
 }
 
-void WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
+bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
   if (!answer.message.empty()) {
     ShowMessage(window, "Ups ", answer.message);
-    return;
+    return false;
   }
   for (const std::string& line : answer.lines) {
     lines.push_back(line);
     memo->appendPlainText(QString::fromStdString(line));
   }
+  return true;
+}
+
+void WaitingColumn::MarkThrows(std::vector<ThrowMark> marks) {
+  if (chart && hasTable) ShowWaitingChart(chart->chart(), BuildWaitingChart(probability, name, std::move(marks)));
+}
+
+void WaitingColumn::ShowChart() {
+  if (chart) chart->setVisible(hasTable && (!chartButton || chartButton->isChecked()));
 }
 
 FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent) {

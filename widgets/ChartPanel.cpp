@@ -1,0 +1,134 @@
+// The chart beside a report.
+#include "widgets/ChartPanel.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QToolButton>
+
+#include "widgets/Icons.h"
+#include "widgets/Messages.h"
+#include "widgets/ReportToolbar.h"
+#include "widgets/ToolButtons.h"
+
+namespace {
+
+const QString PngFilter = QStringLiteral("PNG-billede (*.png)");
+const QString SvgFilter = QStringLiteral("SVG-tegning (*.svg)");
+
+bool IsSvgName(const QString& fileName) {
+  return QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+}
+
+bool IsPngName(const QString& fileName) {
+  return QFileInfo(fileName).suffix().compare("png", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChart, parent) {
+  setObjectName(QString::fromLatin1(name));
+  setRenderHint(QPainter::Antialiasing);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::ClickFocus);  // not a tab stop, like the report memos
+  setMinimumSize(MinChartSide, MinChartSide);
+  QChart* picture = chart();
+  picture->setBackgroundRoundness(0);
+  picture->setMargins(QMargins(4, 4, 4, 4));
+  picture->legend()->setAlignment(Qt::AlignBottom);
+
+  CopyAction = new QAction(QStringLiteral("Kopier diagram"), this);
+  CopyAction->setObjectName(QStringLiteral("CopyChartAction"));
+  CopyAction->setShortcut(QKeySequence::Copy);
+  CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  SaveAction = new QAction(QStringLiteral("Gem diagram ..."), this);
+  SaveAction->setObjectName(QStringLiteral("SaveChartAction"));
+  addAction(CopyAction);
+  addAction(SaveAction);
+  connect(CopyAction, &QAction::triggered, this, &ChartPanel::CopyPicture);
+  connect(SaveAction, &QAction::triggered, this, &ChartPanel::SavePictureAs);
+}
+
+void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("ChartMenu"));
+  menu.addAction(CopyAction);
+  menu.addAction(SaveAction);
+  menu.exec(event->globalPos());
+  event->accept();
+}
+
+QImage ChartPanel::Picture() { return grab().toImage(); }
+
+void ChartPanel::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+bool ChartPanel::SavePicture(const QString& fileName) {
+  if (!IsSvgName(fileName)) return Picture().save(fileName, "PNG");
+  QSvgGenerator svg;
+  svg.setFileName(fileName);
+  svg.setSize(size());
+  svg.setViewBox(rect());
+  svg.setTitle(chart()->title());
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  render(&painter, QRectF(rect()), rect());
+  return painter.end();
+}
+
+void ChartPanel::SavePictureAs() {
+  QString filter = PngFilter;
+  QString fileName =
+      QFileDialog::getSaveFileName(window(), QStringLiteral("Gem diagram"), QStringLiteral("diagram.png"),
+                                   PngFilter + QStringLiteral(";;") + SvgFilter, &filter);
+  if (fileName.isEmpty()) return;
+  // A name without either ending gets the one of the kind chosen in the dialog.
+  if (!IsSvgName(fileName) && !IsPngName(fileName)) {
+    fileName += filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+  }
+  if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
+}
+
+QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts) {
+  QToolButton* button =
+      MakePictureButton("ChartButton", ChartIcon(), "Vis eller skjul diagrammet", toolbar.bevel);
+  button->setText(QStringLiteral("Diagram"));
+  button->setCheckable(true);
+  button->setChecked(true);
+  auto* row = static_cast<QBoxLayout*>(toolbar.bevel->layout());
+  const int closeAt = toolbar.close ? row->indexOf(toolbar.close) : -1;
+  row->insertWidget(closeAt >= 0 ? closeAt : row->count(), button);
+  QObject::connect(button, &QToolButton::toggled, button, std::move(showCharts));
+  return button;
+}
+
+QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts) {
+  return AddChartButton(toolbar, [charts](bool shown) {
+    for (QWidget* chart : charts) chart->setVisible(shown);
+  });
+}
+
+Qt::Orientation ChartBesideOrBelow(int reportWidth, int room) {
+  return reportWidth + MinChartWidth <= room ? Qt::Horizontal : Qt::Vertical;
+}
+
+QSplitter* MakeChartSplitter(QWidget* report, QWidget* chart, Qt::Orientation orientation, QWidget* parent) {
+  auto* splitter = new QSplitter(orientation, parent);
+  splitter->setObjectName(QStringLiteral("ChartSplitter"));
+  splitter->addWidget(report);
+  splitter->addWidget(chart);
+  splitter->setChildrenCollapsible(false);
+  splitter->setStretchFactor(0, orientation == Qt::Horizontal ? 0 : 1);
+  splitter->setStretchFactor(1, 1);
+  return splitter;
+}
