@@ -47,7 +47,7 @@ QValueAxis* WholeNumberAxis(const QString& title, double low, double high) {
   axis->setRange(low, high);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
-  axis->setTickInterval(NiceStep(high - low, 10));
+  axis->setTickInterval(NiceStep(high - low, 12));
   axis->setLabelFormat(QStringLiteral("%d"));
   return axis;
 }
@@ -57,6 +57,12 @@ QValueAxis* ProbabilityAxis(const QString& title, double low, double high) {
   axis->setTitleText(title);
   axis->setRange(low, high);
   return axis;
+}
+
+// An axis that names the series drawn in colour against it, in place of a legend entry.
+void NameInColour(QValueAxis* axis, const QColor& colour) {
+  axis->setTitleBrush(colour.darker(120));
+  axis->setLabelsColor(colour.darker(120));
 }
 
 void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
@@ -112,9 +118,15 @@ void ShowBars(QChart* chart, const std::vector<ChartBar>& bars, bool separate, c
   for (const ChartBar& bar : bars) highest = std::max(highest, bar.Probability);
   auto* y = ProbabilityAxis(QStringLiteral("Sandsynlighed"), 0.0, highest * 1.1);
   y->applyNiceNumbers();
+  // As many decimals as the step between the ticks needs, and no more.
+  const double tickStep = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
+  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
+  y->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+  NameInColour(y, BarColour);
   auto* cumulativeAxis = ProbabilityAxis(QStringLiteral("Kumuleret"), 0.0, 1.0);
   cumulativeAxis->setTickCount(6);
   cumulativeAxis->setLabelFormat(QStringLiteral("%.1f"));
+  NameInColour(cumulativeAxis, CumulativeColour);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   chart->addAxis(cumulativeAxis, Qt::AlignRight);
@@ -124,6 +136,7 @@ void ShowBars(QChart* chart, const std::vector<ChartBar>& bars, bool separate, c
   all->setColor(BarColour);
   all->setBorderColor(BarColour.darker(130));
   Attach(chart, all, x, y);
+  HideFromLegend(chart, all);
   for (const Stretch& stretch : stretches) {
     QAreaSeries* marked = BarArea(bars, separate, stretch.first, stretch.last);
     if (!marked) continue;
@@ -139,6 +152,7 @@ void ShowBars(QChart* chart, const std::vector<ChartBar>& bars, bool separate, c
   cumulative->setPen(QPen(CumulativeColour, 2));
   cumulative->setPointsVisible(separate);
   Attach(chart, cumulative, x, cumulativeAxis);
+  HideFromLegend(chart, cumulative);
 
   auto* meanLine = new QLineSeries;
   meanLine->setName(meanName);
@@ -176,18 +190,17 @@ void ShowWaitingChart(QChart* chart, const WaitingChart& data) {
     const int64_t last = mark.OpenEnd ? data.LastThrow : mark.Last;
     switch (mark.Kind) {
       case ThrowMarkKind::TypedRange:
-        stretches.push_back({mark.OpenEnd
-                                 ? QStringLiteral("Kast %1 og senere").arg(mark.First)
-                                 : QStringLiteral("Indtastet område ") + RangeText(mark.First, mark.Last),
+        stretches.push_back({mark.OpenEnd ? QStringLiteral("Kast %1 og senere").arg(mark.First)
+                                          : QStringLiteral("Indtastet ") + RangeText(mark.First, mark.Last),
                              mark.First, last, QBrush(RangeColour)});
         break;
       case ThrowMarkKind::LeftRange:
-        stretches.push_back({QStringLiteral("Venstreområde ") + RangeText(mark.First, mark.Last), mark.First,
-                             last, QBrush(RangeColour)});
+        stretches.push_back({QStringLiteral("Venstre ") + RangeText(mark.First, mark.Last), mark.First, last,
+                             QBrush(RangeColour)});
         break;
       case ThrowMarkKind::MiddleRange:
-        stretches.push_back({QStringLiteral("Midterområde ") + RangeText(mark.First, mark.Last), mark.First,
-                             last, QBrush(MiddleColour, Qt::BDiagPattern)});
+        stretches.push_back({QStringLiteral("Midter ") + RangeText(mark.First, mark.Last), mark.First, last,
+                             QBrush(MiddleColour, Qt::BDiagPattern)});
         break;
     }
   }
@@ -207,25 +220,30 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
 
-  const bool oneEvent = data.Series.size() == 1;
   const double cap = 0.08;
   for (size_t i = 0; i < data.Series.size(); ++i) {
     const SimulationSeries& series = data.Series[i];
     const QColor colour = EventColours[i % std::size(EventColours)];
     // Two-event points stand a little apart, so that their bars do not hide each other.
     const double offset = (static_cast<double>(i) - (static_cast<double>(data.Series.size()) - 1) / 2) * 0.2;
+    // The exact probability is named with the event's points, which have its colour.
+    QString name = Text(series.Name);
     if (series.Exact) {
+      // An impossible or certain event reads 0 or 1, as in the two-event report.
+      const double p = *series.Exact;
+      name += QStringLiteral(" (P = %1)")
+                  .arg(p == 0.0   ? QStringLiteral("0")
+                       : p == 1.0 ? QStringLiteral("1")
+                                  : Text(ProbabilityText(p)));
       auto* exact = new QLineSeries;
-      const QString value = Text(ProbabilityText(*series.Exact));
-      exact->setName(oneEvent ? QStringLiteral("Nøjagtig sandsynlighed ") + value
-                              : QStringLiteral("Nøjagtig P(%1) ").arg(Text(series.Name)) + value);
       exact->append(0.5, *series.Exact);
       exact->append(lastRun, *series.Exact);
       exact->setPen(QPen(colour, 1.5, Qt::DashLine));
       Attach(chart, exact, x, y);
+      HideFromLegend(chart, exact);
     }
     auto* points = new QScatterSeries;
-    points->setName(Text(series.Name));
+    points->setName(name);
     points->setColor(colour);
     points->setBorderColor(colour.darker(130));
     points->setMarkerSize(9);

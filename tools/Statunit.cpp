@@ -98,12 +98,12 @@ void TStatForm::BuildLayout(Qt::Orientation chartPlace) {
   inputs->addWidget(Label1);
   inputs->addWidget(Edit1);
   inputs->addWidget(BitBtn1);
-  inputs->addSpacing(16);
+  inputs->addSpacing(8);
   inputs->addWidget(Label2);
   inputs->addWidget(Edit2);
   inputs->addWidget(BitBtn2);
   inputs->addStretch(1);
-  inputs->addSpacing(16);
+  inputs->addSpacing(8);
   inputs->addWidget(Bevel1);
 
   auto* layout = new QVBoxLayout(this);

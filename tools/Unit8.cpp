@@ -55,9 +55,8 @@ TForm8::TForm8(Program& program)
   layout->setSpacing(0);
   layout->addWidget(Panel1);
   layout->addWidget(splitter, 1);
-  const QSize wanted = chartPlace == Qt::Horizontal ? QSize(ReportWidth + ChartWidth, WindowHeight)
-                                                    : QSize(ReportWidth, WindowHeight + MinChartHeight);
-  resize(wanted.boundedTo(room * 0.9).expandedTo(minimumSizeHint()));
+  FitOnScreen(this, chartPlace == Qt::Horizontal ? QSize(ReportWidth + ChartWidth, WindowHeight)
+                                                  : QSize(ReportWidth, WindowHeight + MinChartHeight));
   if (chartPlace == Qt::Horizontal) splitter->setSizes({ReportWidth, ChartWidth});
 }
 

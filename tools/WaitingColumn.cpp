@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QString>
 #include <QTextDocument>
 #include <QWidget>
@@ -64,7 +63,7 @@ FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent) {
   field->setObjectName(QString::fromLatin1(name));
   field->MapCharacter(QChar(','), QChar('.'));
   const QString sample(FieldCharacters, QChar('0'));
-  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + 2 * field->fontMetrics().height());
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + field->fontMetrics().height());
   return field;
 }
 
@@ -93,16 +92,4 @@ ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
   ReportToolbarNames names;
   names.closeHint = "Luk";
   return BuildReportToolbar(window, output, commands, names);
-}
-
-void FitOnScreen(QWidget* window, QSize preferred) {
-  const QScreen* screen = window->screen();
-  if (!screen) {
-    window->resize(preferred);
-    return;
-  }
-  QSize frame = window->frameGeometry().size() - window->size();
-  if (frame.width() <= 0 || frame.height() <= 0) frame = QSize(8, 32);  // before the first showing
-  const QSize room = screen->availableGeometry().size() - frame;
-  window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint()));
 }

@@ -10,6 +10,7 @@
 #include "engine/ChartData.h"
 #include "tools/WaitingReport.h"
 #include "widgets/ReportToolbar.h"
+#include "widgets/ToolWindow.h"
 
 class ChartPanel;
 class FilteredLineEdit;
@@ -65,6 +66,3 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
 // window's own clipboard text, and the close button's hint is "Luk".
 ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
                                   std::function<void()> fillAltResultLines, std::function<void()> copy);
-
-// The window's size for showing: preferred, but never larger than the screen's free area.
-void FitOnScreen(QWidget* window, QSize preferred);

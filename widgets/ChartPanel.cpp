@@ -1,13 +1,16 @@
 // The chart beside a report.
 #include "widgets/ChartPanel.h"
 
+#include <QAbstractAxis>
 #include <QAction>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -24,6 +27,10 @@
 
 namespace {
 
+// The least size of a chart that shows the titles of its vertical axes beside their numbers.
+constexpr int TitledWidth = 320;
+constexpr int TitledHeight = 240;
+
 const QString PngFilter = QStringLiteral("PNG-billede (*.png)");
 const QString SvgFilter = QStringLiteral("SVG-tegning (*.svg)");
 
@@ -35,6 +42,28 @@ bool IsPngName(const QString& fileName) {
   return QFileInfo(fileName).suffix().compare("png", Qt::CaseInsensitive) == 0;
 }
 
+// Gives a splitter with the report over the chart its first share of the height, once the
+// splitter has one: a little more for the report, whose lines should not scroll away.
+class InitialShare : public QObject {
+ public:
+  explicit InitialShare(QSplitter* splitter) : QObject(splitter), splitter(splitter) {
+    splitter->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == splitter && event->type() == QEvent::Resize && splitter->height() > 0) {
+      const int room = splitter->height() - splitter->handleWidth();
+      splitter->setSizes({room * 55 / 100, room - room * 55 / 100});
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QSplitter* splitter;
+};
+
 }  // namespace
 
 ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChart, parent) {
@@ -45,8 +74,12 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   setMinimumSize(MinChartSide, MinChartSide);
   QChart* picture = chart();
   picture->setBackgroundRoundness(0);
-  picture->setMargins(QMargins(4, 4, 4, 4));
+  picture->setMargins(QMargins(2, 2, 2, 2));
+  picture->layout()->setContentsMargins(0, 0, 0, 0);
   picture->legend()->setAlignment(Qt::AlignBottom);
+  QFont small = picture->legend()->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  picture->legend()->setFont(small);
 
   CopyAction = new QAction(QStringLiteral("Kopier diagram"), this);
   CopyAction->setObjectName(QStringLiteral("CopyChartAction"));
@@ -56,6 +89,8 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   SaveAction->setObjectName(QStringLiteral("SaveChartAction"));
   addAction(CopyAction);
   addAction(SaveAction);
+  // A chart drawn anew gets new axes.
+  connect(picture, &QChart::plotAreaChanged, this, &ChartPanel::FitAxisTitles);
   connect(CopyAction, &QAction::triggered, this, &ChartPanel::CopyPicture);
   connect(SaveAction, &QAction::triggered, this, &ChartPanel::SavePictureAs);
 }
@@ -67,6 +102,18 @@ void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(SaveAction);
   menu.exec(event->globalPos());
   event->accept();
+}
+
+void ChartPanel::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  FitAxisTitles();
+}
+
+void ChartPanel::FitAxisTitles() {
+  const bool roomy = width() >= TitledWidth && height() >= TitledHeight;
+  for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) {
+    if (axis->isTitleVisible() != roomy) axis->setTitleVisible(roomy);
+  }
 }
 
 QImage ChartPanel::Picture() { return grab().toImage(); }
@@ -130,5 +177,6 @@ QSplitter* MakeChartSplitter(QWidget* report, QWidget* chart, Qt::Orientation or
   splitter->setChildrenCollapsible(false);
   splitter->setStretchFactor(0, orientation == Qt::Horizontal ? 0 : 1);
   splitter->setStretchFactor(1, 1);
+  if (orientation == Qt::Vertical) new InitialShare(splitter);
   return splitter;
 }

@@ -41,6 +41,11 @@ class ChartPanel : public QChartView {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.
+  void FitAxisTitles();
 };
 
 // The checkable tool button "Diagram" (ChartButton), checked, put into the toolbar's bevel before
