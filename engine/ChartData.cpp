@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/Distribution.h"
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
 #include "engine/Waiting.h"
@@ -68,16 +69,12 @@ DistributionChart BuildDistributionChart(const AppState& s) {
   const int32_t n = s.OutcomeCount;
   if (n <= 0) return chart;
   chart.Title = s.DistributionTitle + ", antal terninger: " + Plain(s.DiceCount);
-  int32_t total = 0;
-  double s1 = 0;
-  for (int i = 0; i < DistributionSlots; ++i) {
-    const int32_t c = s.DistributionTable[i];
-    if (c <= 0) continue;
-    total += c;
-    chart.Bars.push_back({i, static_cast<double>(c) / n, static_cast<double>(total) / n});
-    s1 += static_cast<double>(static_cast<int64_t>(i) * c);
+  // The table's own rows and sums, so that bars and rows cannot differ.
+  const DistributionRows counted = CountedRows(s);
+  for (const DistributionRow& row : counted.Rows) {
+    chart.Bars.push_back({row.Value, static_cast<double>(row.Count) / n, static_cast<double>(row.Total) / n});
   }
-  chart.Mean = s1 / n;
+  chart.Mean = counted.S1 / n;
   return chart;
 }
 

@@ -40,22 +40,42 @@ double NiceStep(double span, int most) {
   return 10.0 * power;
 }
 
-// An axis of whole numbers (values, throw numbers, runs) from low to high.
-QValueAxis* WholeNumberAxis(const QString& title, double low, double high) {
+// The chart's value axis at alignment, made the first time it is asked for and used again for
+// every drawing after: the chart keeps graphics of axes that are removed from it.
+QValueAxis* Axis(QChart* chart, Qt::Alignment alignment) {
+  for (QAbstractAxis* axis : chart->axes()) {
+    auto* value = qobject_cast<QValueAxis*>(axis);
+    if (value && value->alignment() == alignment) {
+      value->setVisible(true);
+      return value;
+    }
+  }
   auto* axis = new QValueAxis;
+  chart->addAxis(axis, alignment);
+  return axis;
+}
+
+// An axis with its title, range and black labels, its ticks set by tickCount and no label format.
+QValueAxis* ProbabilityAxis(QChart* chart, Qt::Alignment alignment, const QString& title, double low,
+                            double high) {
+  QValueAxis* axis = Axis(chart, alignment);
   axis->setTitleText(title);
+  axis->setTitleBrush(QBrush(Qt::black));
+  axis->setLabelsColor(Qt::black);
+  axis->setTickType(QValueAxis::TicksFixed);
+  axis->setTickCount(5);
+  axis->setLabelFormat(QString());
   axis->setRange(low, high);
+  return axis;
+}
+
+// The bottom axis of whole numbers (values, throw numbers, runs) from low to high.
+QValueAxis* WholeNumberAxis(QChart* chart, const QString& title, double low, double high) {
+  QValueAxis* axis = ProbabilityAxis(chart, Qt::AlignBottom, title, low, high);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
   axis->setTickInterval(NiceStep(high - low, 12));
   axis->setLabelFormat(QStringLiteral("%d"));
-  return axis;
-}
-
-QValueAxis* ProbabilityAxis(const QString& title, double low, double high) {
-  auto* axis = new QValueAxis;
-  axis->setTitleText(title);
-  axis->setRange(low, high);
   return axis;
 }
 
@@ -113,23 +133,20 @@ void ShowBars(QChart* chart, const std::vector<ChartBar>& bars, bool separate, c
               const QString& meanName, double mean, const std::vector<Stretch>& stretches) {
   if (bars.empty()) return;
   const double margin = separate ? 0.5 : 0.0;
-  auto* x = WholeNumberAxis(xTitle, bars.front().Value - margin, bars.back().Value + margin);
+  QValueAxis* x = WholeNumberAxis(chart, xTitle, bars.front().Value - margin, bars.back().Value + margin);
   double highest = 0.0;
   for (const ChartBar& bar : bars) highest = std::max(highest, bar.Probability);
-  auto* y = ProbabilityAxis(QStringLiteral("Sandsynlighed"), 0.0, highest * 1.1);
+  QValueAxis* y = ProbabilityAxis(chart, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), 0.0, highest * 1.1);
   y->applyNiceNumbers();
   // As many decimals as the step between the ticks needs, and no more.
   const double tickStep = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
   y->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
   NameInColour(y, BarColour);
-  auto* cumulativeAxis = ProbabilityAxis(QStringLiteral("Kumuleret"), 0.0, 1.0);
+  QValueAxis* cumulativeAxis = ProbabilityAxis(chart, Qt::AlignRight, QStringLiteral("Kumuleret"), 0.0, 1.0);
   cumulativeAxis->setTickCount(6);
   cumulativeAxis->setLabelFormat(QStringLiteral("%.1f"));
   NameInColour(cumulativeAxis, CumulativeColour);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  chart->addAxis(cumulativeAxis, Qt::AlignRight);
 
   QAreaSeries* all = BarArea(bars, separate, bars.front().Value, bars.back().Value);
   all->setName(QStringLiteral("Sandsynlighed"));
@@ -168,10 +185,7 @@ QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2
 
 void ClearChart(QChart* chart) {
   chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
+  for (QAbstractAxis* axis : chart->axes()) axis->setVisible(false);
   chart->setTitle(QString());
 }
 
@@ -212,13 +226,12 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   ClearChart(chart);
   chart->setTitle(QStringLiteral("Relativ hyppighed med 90%-konfidensinterval"));
   const double lastRun = std::max(1, data.Runs) + 0.5;
-  auto* x = WholeNumberAxis(QStringLiteral("Kørsel nr."), 0.5, lastRun);
+  QValueAxis* x = WholeNumberAxis(chart, QStringLiteral("Kørsel nr."), 0.5, lastRun);
   const ChartRange range = SimulationFrequencyRange(data);
-  auto* y = ProbabilityAxis(QStringLiteral("Relativ hyppighed"), range.Low, range.High);
+  QValueAxis* y =
+      ProbabilityAxis(chart, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"), range.Low, range.High);
   y->setTickCount(std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1);
   y->setLabelFormat(QStringLiteral("%.2f"));
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
 
   const double cap = 0.08;
   for (size_t i = 0; i < data.Series.size(); ++i) {

@@ -74,6 +74,7 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   setMinimumSize(MinChartSide, MinChartSide);
   QChart* picture = chart();
   picture->setBackgroundRoundness(0);
+  picture->setDropShadowEnabled(false);
   picture->setMargins(QMargins(2, 2, 2, 2));
   picture->layout()->setContentsMargins(0, 0, 0, 0);
   picture->legend()->setAlignment(Qt::AlignBottom);

@@ -14,9 +14,8 @@
 #include "engine/Distribution.h"
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
-#include "engine/Patterns.h"
-#include "engine/ValueLists.h"
 #include "engine/Waiting.h"
+#include "tests/ReportedStates.h"
 
 namespace {
 
@@ -172,22 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"percent_unreadable", 1, true, "1.2.3", {}}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
-// The state the one-event report leaves for two dice and the lower die 3 (7 of 36 outcomes).
-AppState LowerDieThree() {
-  AppState s;
-  s.EventMode = 1;
-  s.DiceCount = 2;
-  s.WorkingEvent.MinText = std::string("3");
-  ParseEventLists(s.WorkingEvent);
-  ParsePattern(s);
-  s.OutcomeCount = 36;
-  s.EventCount = 7;
-  s.Probability = 7.0 / 36;
-  return s;
-}
-
 TEST(SimulationChart, WorkedExampleIsPointAndBar) {
-  AppState s = LowerDieThree();
+  AppState s;
+  LowerDieThreeReported(s);
   SimulationChart chart = StartSimulationChart(s);
   ASSERT_EQ(chart.Series.size(), 1u);
   EXPECT_EQ(chart.Series[0].Name, "Hændelsen");
@@ -211,12 +197,7 @@ TEST(SimulationChart, WorkedExampleIsPointAndBar) {
 
 TEST(SimulationChart, TwoEventRunsFollowTheBlocks) {
   AppState s;
-  s.EventMode = 2;
-  s.DiceCount = 2;
-  s.EventA.SumText = "7";
-  s.EventB.MinText = "3";
-  ParseEventLists(s.EventA);
-  ParseEventLists(s.EventB);
+  SumSevenAndLowerDieThree(s);
   SimulationChart chart = StartSimulationChart(s);
   ASSERT_EQ(chart.Series.size(), 3u);
   EXPECT_EQ(chart.Series[2].Name, "A*B");

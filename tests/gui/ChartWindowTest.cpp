@@ -25,8 +25,7 @@
 #include "LineLists.h"
 #include "app/Startup.h"
 #include "engine/Distribution.h"
-#include "engine/Patterns.h"
-#include "engine/ValueLists.h"
+#include "tests/ReportedStates.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
@@ -88,29 +87,13 @@ class ChartWindowTest : public QObject {
 
   std::unique_ptr<Program> program;
 
-  // The state the one-event report leaves for two dice and the lower die 3: 7 of 36 outcomes.
-  void LowerDieThree() {
-    AppState& s = program->state;
-    s.EventMode = 1;
-    s.DiceCount = 2;
-    s.WorkingEvent.MinText = std::string("3");
-    ParseEventLists(s.WorkingEvent);
-    ParsePattern(s);
-    s.OutcomeCount = 36;
-    s.EventCount = 7;
-    s.Probability = 7.0 / 36;
-  }
+  void LowerDieThree() { LowerDieThreeReported(program->state); }
 
   // The state a two-event report leaves for two dice, A: sum 7, B: lower die 3 (A*B: 3+4, 4+3).
   void TwoEvents(double ab = 2.0 / 36) {
     AppState& s = program->state;
-    s.EventMode = 2;
-    s.DiceCount = 2;
+    SumSevenAndLowerDieThree(s);
     s.OutcomeCount = 36;
-    s.EventA.SumText = "7";
-    s.EventB.MinText = "3";
-    ParseEventLists(s.EventA);
-    ParseEventLists(s.EventB);
     s.ProbabilityA = 6.0 / 36;
     s.ProbabilityB = s.Probability = 7.0 / 36;
     s.ProbabilityAB = ab;
