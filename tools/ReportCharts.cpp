@@ -8,10 +8,12 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
+#include <QSet>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
@@ -27,6 +29,8 @@ const QColor EventColours[] = {QColor(60, 110, 200), QColor(30, 140, 60), QColor
 
 // Half the width of a bar, in values.
 constexpr double BarHalfWidth = 0.4;
+// The most marks a request makes: the left and the middle range.
+constexpr size_t MarkSeries = 2;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -40,25 +44,83 @@ double NiceStep(double span, int most) {
   return 10.0 * power;
 }
 
-// The chart's value axis at alignment, made the first time it is asked for and used again for
-// every drawing after: the chart keeps graphics of axes that are removed from it.
-QValueAxis* Axis(QChart* chart, Qt::Alignment alignment) {
-  for (QAbstractAxis* axis : chart->axes()) {
-    auto* value = qobject_cast<QValueAxis*>(axis);
-    if (value && value->alignment() == alignment) {
-      value->setVisible(true);
-      return value;
+// One drawing into a chart. It keeps the chart's axes and series between drawings, for Qt Charts
+// leaves graphics behind of every axis or series removed from a chart, and making them anew costs
+// more than filling them again: what the drawing uses is shown, and when the drawing ends every
+// other axis and series of the chart is hidden.
+class Drawing {
+ public:
+  explicit Drawing(QChart* chart) : chart(chart) {}
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+  ~Drawing() {
+    for (QAbstractSeries* series : chart->series()) {
+      if (!used.contains(series) && series->isVisible()) series->setVisible(false);
+    }
+    for (QAbstractAxis* axis : chart->axes()) {
+      if (!used.contains(axis) && axis->isVisible()) axis->setVisible(false);
     }
   }
-  auto* axis = new QValueAxis;
-  chart->addAxis(axis, alignment);
-  return axis;
-}
+
+  // The value axis at alignment, made the first time.
+  QValueAxis* Axis(Qt::Alignment alignment) {
+    QValueAxis* axis = nullptr;
+    for (QAbstractAxis* kept : chart->axes()) {
+      auto* value = qobject_cast<QValueAxis*>(kept);
+      if (value && value->alignment() == alignment) axis = value;
+    }
+    if (!axis) {
+      axis = new QValueAxis;
+      chart->addAxis(axis, alignment);
+    }
+    Use(axis);
+    return axis;
+  }
+
+  // The series named key, made and attached to x and y the first time.
+  template <typename Series>
+  Series* Kept(const QString& key, QAbstractAxis* x, QAbstractAxis* y) {
+    for (QAbstractSeries* series : chart->series()) {
+      if (series->objectName() == key) {
+        Use(series);
+        return static_cast<Series*>(series);
+      }
+    }
+    Series* series = nullptr;
+    if constexpr (std::is_same_v<Series, QAreaSeries>) {
+      auto* top = new QLineSeries;
+      series = new QAreaSeries(top);
+      top->setParent(series);
+    } else {
+      series = new Series;
+    }
+    series->setObjectName(key);
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    used.insert(series);
+    return series;
+  }
+
+  // A series made but not wanted in this drawing: hidden when it ends.
+  void Drop(QAbstractSeries* series) { used.remove(series); }
+
+  QChart* const chart;
+
+ private:
+  template <typename Shown>
+  void Use(Shown* shown) {
+    used.insert(shown);
+    if (!shown->isVisible()) shown->setVisible(true);
+  }
+
+  QSet<QObject*> used;
+};
 
 // An axis with its title, range and black labels, its ticks set by tickCount and no label format.
-QValueAxis* ProbabilityAxis(QChart* chart, Qt::Alignment alignment, const QString& title, double low,
+QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, double low,
                             double high) {
-  QValueAxis* axis = Axis(chart, alignment);
+  QValueAxis* axis = drawing.Axis(alignment);
   axis->setTitleText(title);
   axis->setTitleBrush(QBrush(Qt::black));
   axis->setLabelsColor(Qt::black);
@@ -70,8 +132,8 @@ QValueAxis* ProbabilityAxis(QChart* chart, Qt::Alignment alignment, const QStrin
 }
 
 // The bottom axis of whole numbers (values, throw numbers, runs) from low to high.
-QValueAxis* WholeNumberAxis(QChart* chart, const QString& title, double low, double high) {
-  QValueAxis* axis = ProbabilityAxis(chart, Qt::AlignBottom, title, low, high);
+QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, double high) {
+  QValueAxis* axis = ProbabilityAxis(drawing, Qt::AlignBottom, title, low, high);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
   axis->setTickInterval(NiceStep(high - low, 12));
@@ -85,19 +147,13 @@ void NameInColour(QValueAxis* axis, const QColor& colour) {
   axis->setLabelsColor(colour.darker(120));
 }
 
-void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
-  chart->addSeries(series);
-  series->attachAxis(x);
-  series->attachAxis(y);
-}
-
 void HideFromLegend(QChart* chart, QAbstractSeries* series) {
   for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
 }
 
-// The bars with values first .. last as one filled outline: separate bars, or, when the bars are
-// too many to draw one by one, the area under their tops.
-QAreaSeries* BarArea(const std::vector<ChartBar>& bars, bool separate, int64_t first, int64_t last) {
+// The outline of the bars with values first .. last: separate bars, or, when the bars are too
+// many to draw one by one, the area under their tops.
+QList<QPointF> BarOutline(const std::vector<ChartBar>& bars, bool separate, int64_t first, int64_t last) {
   QList<QPointF> outline;
   for (const ChartBar& bar : bars) {
     if (bar.Value < first || bar.Value > last) continue;
@@ -110,13 +166,8 @@ QAreaSeries* BarArea(const std::vector<ChartBar>& bars, bool separate, int64_t f
       outline << QPointF(x, bar.Probability);
     }
   }
-  if (outline.isEmpty()) return nullptr;
-  if (!separate) outline << QPointF(outline.back().x(), 0);
-  auto* top = new QLineSeries;
-  top->replace(outline);
-  auto* area = new QAreaSeries(top);
-  top->setParent(area);
-  return area;
+  if (!separate && !outline.isEmpty()) outline << QPointF(outline.back().x(), 0);
+  return outline;
 }
 
 // A marked stretch of throws in the waiting-time chart.
@@ -129,54 +180,64 @@ struct Stretch {
 
 // The bars, the marked stretches over them, the cumulative line and the mean, on a value axis
 // named xTitle; the cumulative probability has its own axis on the right.
-void ShowBars(QChart* chart, const std::vector<ChartBar>& bars, bool separate, const QString& xTitle,
+void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate, const QString& xTitle,
               const QString& meanName, double mean, const std::vector<Stretch>& stretches) {
   if (bars.empty()) return;
+  QChart* chart = drawing.chart;
   const double margin = separate ? 0.5 : 0.0;
-  QValueAxis* x = WholeNumberAxis(chart, xTitle, bars.front().Value - margin, bars.back().Value + margin);
+  QValueAxis* x = WholeNumberAxis(drawing, xTitle, bars.front().Value - margin, bars.back().Value + margin);
   double highest = 0.0;
   for (const ChartBar& bar : bars) highest = std::max(highest, bar.Probability);
-  QValueAxis* y = ProbabilityAxis(chart, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), 0.0, highest * 1.1);
+  QValueAxis* y =
+      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), 0.0, highest * 1.1);
   y->applyNiceNumbers();
   // As many decimals as the step between the ticks needs, and no more.
   const double tickStep = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
   y->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
   NameInColour(y, BarColour);
-  QValueAxis* cumulativeAxis = ProbabilityAxis(chart, Qt::AlignRight, QStringLiteral("Kumuleret"), 0.0, 1.0);
+  QValueAxis* cumulativeAxis =
+      ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 0.0, 1.0);
   cumulativeAxis->setTickCount(6);
   cumulativeAxis->setLabelFormat(QStringLiteral("%.1f"));
   NameInColour(cumulativeAxis, CumulativeColour);
 
-  QAreaSeries* all = BarArea(bars, separate, bars.front().Value, bars.back().Value);
+  auto* all = drawing.Kept<QAreaSeries>(QStringLiteral("bars"), x, y);
+  all->upperSeries()->replace(BarOutline(bars, separate, bars.front().Value, bars.back().Value));
   all->setName(QStringLiteral("Sandsynlighed"));
   all->setColor(BarColour);
   all->setBorderColor(BarColour.darker(130));
-  Attach(chart, all, x, y);
   HideFromLegend(chart, all);
-  for (const Stretch& stretch : stretches) {
-    QAreaSeries* marked = BarArea(bars, separate, stretch.first, stretch.last);
-    if (!marked) continue;
-    marked->setName(stretch.name);
-    marked->setBrush(stretch.brush);
-    marked->setBorderColor(stretch.brush.color().darker(130));
-    Attach(chart, marked, x, y);
+  // Both marks are made with the first drawing, so that they always lie over the bars and under
+  // the lines; one that is not wanted stays hidden.
+  for (size_t i = 0; i < MarkSeries; ++i) {
+    auto* marked = drawing.Kept<QAreaSeries>(QStringLiteral("mark %1").arg(i), x, y);
+    const QList<QPointF> outline = i < stretches.size()
+                                       ? BarOutline(bars, separate, stretches[i].first, stretches[i].last)
+                                       : QList<QPointF>();
+    if (outline.isEmpty()) {  // no mark, or one beyond the bars drawn
+      drawing.Drop(marked);
+      continue;
+    }
+    marked->upperSeries()->replace(outline);
+    marked->setName(stretches[i].name);
+    marked->setBrush(stretches[i].brush);
+    marked->setBorderColor(stretches[i].brush.color().darker(130));
   }
 
-  auto* cumulative = new QLineSeries;
+  auto* cumulative = drawing.Kept<QLineSeries>(QStringLiteral("cumulative"), x, cumulativeAxis);
+  QList<QPointF> points;
+  for (const ChartBar& bar : bars) points << QPointF(bar.Value, bar.Cumulative);
+  cumulative->replace(points);
   cumulative->setName(QStringLiteral("Kumuleret"));
-  for (const ChartBar& bar : bars) cumulative->append(bar.Value, bar.Cumulative);
   cumulative->setPen(QPen(CumulativeColour, 2));
   cumulative->setPointsVisible(separate);
-  Attach(chart, cumulative, x, cumulativeAxis);
   HideFromLegend(chart, cumulative);
 
-  auto* meanLine = new QLineSeries;
+  auto* meanLine = drawing.Kept<QLineSeries>(QStringLiteral("mean"), x, y);
+  meanLine->replace({QPointF(mean, 0.0), QPointF(mean, y->max())});
   meanLine->setName(meanName);
-  meanLine->append(mean, 0.0);
-  meanLine->append(mean, y->max());
   meanLine->setPen(QPen(MeanColour, 2, Qt::DashLine));
-  Attach(chart, meanLine, x, y);
 }
 
 QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2").arg(first).arg(last); }
@@ -184,20 +245,19 @@ QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2
 }  // namespace
 
 void ClearChart(QChart* chart) {
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) axis->setVisible(false);
+  { const Drawing nothing(chart); }
   chart->setTitle(QString());
 }
 
 void ShowDistributionChart(QChart* chart, const DistributionChart& data) {
-  ClearChart(chart);
+  Drawing drawing(chart);
   chart->setTitle(Text(data.Title));
-  ShowBars(chart, data.Bars, true, QStringLiteral("Værdi"),
+  ShowBars(drawing, data.Bars, true, QStringLiteral("Værdi"),
            QStringLiteral("Middelværdi ") + Text(Fixed(data.Mean, 0, 3)), data.Mean, {});
 }
 
 void ShowWaitingChart(QChart* chart, const WaitingChart& data) {
-  ClearChart(chart);
+  Drawing drawing(chart);
   chart->setTitle(Text(data.Title));
   std::vector<Stretch> stretches;
   for (const ThrowMark& mark : data.Marks) {
@@ -218,18 +278,18 @@ void ShowWaitingChart(QChart* chart, const WaitingChart& data) {
         break;
     }
   }
-  ShowBars(chart, data.Bars, data.Step == 1, QStringLiteral("Kast nr."),
+  ShowBars(drawing, data.Bars, data.Step == 1, QStringLiteral("Kast nr."),
            QStringLiteral("Middeltal ") + Text(Fixed(data.Mean, 0, 2)), data.Mean, stretches);
 }
 
 void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
-  ClearChart(chart);
+  Drawing drawing(chart);
   chart->setTitle(QStringLiteral("Relativ hyppighed med 90%-konfidensinterval"));
   const double lastRun = std::max(1, data.Runs) + 0.5;
-  QValueAxis* x = WholeNumberAxis(chart, QStringLiteral("Kørsel nr."), 0.5, lastRun);
+  QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), 0.5, lastRun);
   const ChartRange range = SimulationFrequencyRange(data);
   QValueAxis* y =
-      ProbabilityAxis(chart, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"), range.Low, range.High);
+      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"), range.Low, range.High);
   y->setTickCount(std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1);
   y->setLabelFormat(QStringLiteral("%.2f"));
 
@@ -239,7 +299,7 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
     const QColor colour = EventColours[i % std::size(EventColours)];
     // Two-event points stand a little apart, so that their bars do not hide each other.
     const double offset = (static_cast<double>(i) - (static_cast<double>(data.Series.size()) - 1) / 2) * 0.2;
-    // The exact probability is named with the event's points, which have its colour.
+    // The legend's entry: the event's name and colour, with its exact probability when known.
     QString name = Text(series.Name);
     if (series.Exact) {
       // An impossible or certain event reads 0 or 1, as in the two-event report.
@@ -248,33 +308,34 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
                   .arg(p == 0.0   ? QStringLiteral("0")
                        : p == 1.0 ? QStringLiteral("1")
                                   : Text(ProbabilityText(p)));
-      auto* exact = new QLineSeries;
-      exact->append(0.5, *series.Exact);
-      exact->append(lastRun, *series.Exact);
+    }
+    auto* entry = drawing.Kept<QScatterSeries>(QStringLiteral("event %1").arg(i), x, y);
+    entry->setName(name);
+    entry->setColor(colour);
+    entry->setBorderColor(colour.darker(130));
+    entry->setMarkerSize(9);
+    if (series.Exact) {
+      auto* exact = drawing.Kept<QLineSeries>(QStringLiteral("exact %1").arg(i), x, y);
+      exact->replace({QPointF(0.5, *series.Exact), QPointF(lastRun, *series.Exact)});
       exact->setPen(QPen(colour, 1.5, Qt::DashLine));
-      Attach(chart, exact, x, y);
       HideFromLegend(chart, exact);
     }
-    auto* points = new QScatterSeries;
-    points->setName(name);
-    points->setColor(colour);
-    points->setBorderColor(colour.darker(130));
-    points->setMarkerSize(9);
+    // Each run's interval and point, the point over its interval: a bar from Lower to Upper with
+    // a cap at either end, in one stroke.
     for (const SimulationPoint& point : series.Points) {
       const double at = point.Run + offset;
-      points->append(at, point.Frequency);
-      // The interval: a bar from Lower to Upper with a cap at either end, in one stroke.
-      auto* bar = new QLineSeries;
-      bar->append(at - cap, point.Lower);
-      bar->append(at + cap, point.Lower);
-      bar->append(at, point.Lower);
-      bar->append(at, point.Upper);
-      bar->append(at - cap, point.Upper);
-      bar->append(at + cap, point.Upper);
+      auto* bar = drawing.Kept<QLineSeries>(QStringLiteral("bar %1 %2").arg(i).arg(point.Run), x, y);
+      bar->replace({QPointF(at - cap, point.Lower), QPointF(at + cap, point.Lower), QPointF(at, point.Lower),
+                    QPointF(at, point.Upper), QPointF(at - cap, point.Upper),
+                    QPointF(at + cap, point.Upper)});
       bar->setPen(QPen(colour, 1.5));
-      Attach(chart, bar, x, y);
       HideFromLegend(chart, bar);
+      auto* dot = drawing.Kept<QScatterSeries>(QStringLiteral("point %1 %2").arg(i).arg(point.Run), x, y);
+      dot->replace({QPointF(at, point.Frequency)});
+      dot->setColor(colour);
+      dot->setBorderColor(colour.darker(130));
+      dot->setMarkerSize(9);
+      HideFromLegend(chart, dot);
     }
-    Attach(chart, points, x, y);
   }
 }

@@ -56,7 +56,7 @@ TForm8::TForm8(Program& program)
   layout->addWidget(Panel1);
   layout->addWidget(splitter, 1);
   FitOnScreen(this, chartPlace == Qt::Horizontal ? QSize(ReportWidth + ChartWidth, WindowHeight)
-                                                  : QSize(ReportWidth, WindowHeight + MinChartHeight));
+                                                 : QSize(ReportWidth, WindowHeight + MinChartHeight));
   if (chartPlace == Qt::Horizontal) splitter->setSizes({ReportWidth, ChartWidth});
 }
 
@@ -105,7 +105,7 @@ QFrame* TForm8::BuildPanel1() {
 void TForm8::FormActivate() {
   Memo1->clear();
   runs = StartSimulationChart(program.state);
-  ShowSimulationChart(Chart->chart(), runs);
+  Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
   Edit1->setFocus();
 }
 
@@ -128,5 +128,5 @@ void TForm8::RunTypedCount() {
   const SimulationRun run = SimulateThrows(s, text);
   for (const std::string& line : run.Lines) Memo1->appendPlainText(QString::fromStdString(line));
   AddSimulationRun(runs, run);
-  ShowSimulationChart(Chart->chart(), runs);
+  Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
 }

@@ -128,7 +128,7 @@ void TForm9::SizeToTable(Qt::Orientation chartPlace) {
 
 void TForm9::FormActivate() {
   Memo1->clear();
-  ClearChart(Chart->chart());
+  Chart->Draw(ClearChart);
   Edit1->setFocus();
 }
 
@@ -148,5 +148,5 @@ void TForm9::Compute() {
   AppState& s = program.state;
   ComputeDistribution(s, *dice);
   ShowLines(Memo1, BuildDistributionTable(s));
-  ShowDistributionChart(Chart->chart(), BuildDistributionChart(s));
+  Chart->Draw([data = BuildDistributionChart(s)](QChart* chart) { ShowDistributionChart(chart, data); });
 }

@@ -33,7 +33,7 @@ void WaitingColumn::Show(const WaitingReport& report, double p) {
   if (hasTable) {
     MarkThrows({});
   } else {
-    ClearChart(chart->chart());
+    chart->Draw(ClearChart);
   }
   ShowChart();
 }
@@ -51,7 +51,10 @@ bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
 }
 
 void WaitingColumn::MarkThrows(std::vector<ThrowMark> marks) {
-  if (chart && hasTable) ShowWaitingChart(chart->chart(), BuildWaitingChart(probability, name, std::move(marks)));
+  if (!chart || !hasTable) return;
+  chart->Draw([data = BuildWaitingChart(probability, name, std::move(marks))](QChart* drawn) {
+    ShowWaitingChart(drawn, data);
+  });
 }
 
 void WaitingColumn::ShowChart() {

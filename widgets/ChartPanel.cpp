@@ -82,6 +82,12 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   small.setPointSizeF(small.pointSizeF() * 0.9);
   picture->legend()->setFont(small);
 
+  // Started by the paint that shows the report beside the chart, so the drawing comes after it.
+  drawTimer = new QTimer(this);
+  drawTimer->setSingleShot(true);
+  drawTimer->setInterval(0);
+  connect(drawTimer, &QTimer::timeout, this, &ChartPanel::DrawPending);
+
   CopyAction = new QAction(QStringLiteral("Kopier diagram"), this);
   CopyAction->setObjectName(QStringLiteral("CopyChartAction"));
   CopyAction->setShortcut(QKeySequence::Copy);
@@ -94,6 +100,27 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   connect(picture, &QChart::plotAreaChanged, this, &ChartPanel::FitAxisTitles);
   connect(CopyAction, &QAction::triggered, this, &ChartPanel::CopyPicture);
   connect(SaveAction, &QAction::triggered, this, &ChartPanel::SavePictureAs);
+}
+
+void ChartPanel::Draw(std::function<void(QChart*)> draw) {
+  pending = std::move(draw);
+  // What the chart showed is out of date: the next paint shows the panel empty, at no cost, and
+  // sets the drawing going.
+  chart()->setVisible(false);
+  viewport()->update();
+}
+
+void ChartPanel::DrawPending() {
+  if (!pending || !isVisible()) return;
+  const std::function<void(QChart*)> draw = std::move(pending);
+  pending = nullptr;
+  draw(chart());
+  chart()->setVisible(true);
+}
+
+void ChartPanel::paintEvent(QPaintEvent* event) {
+  QChartView::paintEvent(event);
+  if (pending) drawTimer->start();
 }
 
 void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {
@@ -117,12 +144,16 @@ void ChartPanel::FitAxisTitles() {
   }
 }
 
-QImage ChartPanel::Picture() { return grab().toImage(); }
+QImage ChartPanel::Picture() {
+  DrawPending();  // the picture shows the latest results, also when they came a moment ago
+  return grab().toImage();
+}
 
 void ChartPanel::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
 
 bool ChartPanel::SavePicture(const QString& fileName) {
   if (!IsSvgName(fileName)) return Picture().save(fileName, "PNG");
+  DrawPending();
   QSvgGenerator svg;
   svg.setFileName(fileName);
   svg.setSize(size());

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QImage>
 #include <QList>
+#include <QTimer>
 #include <functional>
 
 class QAction;
@@ -25,6 +26,13 @@ class ChartPanel : public QChartView {
  public:
   ChartPanel(const char* name, QWidget* parent);
 
+  // Draws the chart with draw right after the window's next paint, which shows the report beside
+  // it, so that the chart never holds up the report; a hidden chart is drawn once it is shown, and
+  // costs nothing before. A drawing not yet made gives way to a later one.
+  void Draw(std::function<void(QChart*)> draw);
+  // A drawing is waiting to be made.
+  bool DrawingPending() const { return static_cast<bool>(pending); }
+
   // The chart as the screen shows it.
   QImage Picture();
   // Puts the picture on the clipboard.
@@ -42,8 +50,14 @@ class ChartPanel : public QChartView {
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void DrawPending();
+
+  std::function<void(QChart*)> pending;
+  QTimer* drawTimer;
+
   // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.
   void FitAxisTitles();
 };

@@ -42,8 +42,15 @@ void Enter(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_Return);
 }
 
+// Waits until the chart is drawn; it is drawn after the window has painted the report.
+void Drawn(const ChartPanel* chart) {
+  if (!QTest::qWaitFor([chart] { return !chart->DrawingPending(); }))
+    qWarning("%s not drawn", qPrintable(chart->objectName()));
+}
+
 // The names in the legend, once the legend has laid out its markers.
 QStringList SeriesNames(const ChartPanel* chart) {
+  Drawn(chart);
   QCoreApplication::processEvents();
   QStringList names;
   for (QAbstractSeries* series : chart->chart()->series()) {
@@ -56,9 +63,10 @@ QStringList SeriesNames(const ChartPanel* chart) {
 
 // The tops of the bars drawn: the heights of the bar outline, one per bar.
 QList<double> BarHeights(const ChartPanel* chart) {
+  Drawn(chart);
   for (QAbstractSeries* series : chart->chart()->series()) {
     auto* area = qobject_cast<QAreaSeries*>(series);
-    if (!area || area->name() != "Sandsynlighed") continue;  // not a marked stretch
+    if (!area || !area->isVisible() || area->name() != "Sandsynlighed") continue;  // not a marked stretch
     QList<double> heights;
     const QList<QPointF> outline = area->upperSeries()->points();
     for (qsizetype i = 1; i + 2 < outline.size(); i += 4) heights << outline[i].y();
@@ -67,12 +75,25 @@ QList<double> BarHeights(const ChartPanel* chart) {
   return {};
 }
 
+// The points of the event with the index shown, in the order of the runs.
 QList<QPointF> ScatterPoints(const ChartPanel* chart, int index) {
-  QList<QScatterSeries*> points;
+  Drawn(chart);
+  QList<QPointF> points;
   for (QAbstractSeries* series : chart->chart()->series()) {
-    if (auto* scatter = qobject_cast<QScatterSeries*>(series)) points << scatter;
+    auto* scatter = qobject_cast<QScatterSeries*>(series);
+    if (scatter && scatter->isVisible() &&
+        scatter->objectName().startsWith(QStringLiteral("point %1 ").arg(index)))
+      points += scatter->points();
   }
-  return index < points.size() ? points[index]->points() : QList<QPointF>();
+  std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+  return points;
+}
+
+int VisibleSeries(const ChartPanel* chart) {
+  Drawn(chart);
+  const QList<QAbstractSeries*> series = chart->chart()->series();
+  return static_cast<int>(
+      std::count_if(series.begin(), series.end(), [](const QAbstractSeries* s) { return s->isVisible(); }));
 }
 
 bool HasImage() {
@@ -222,9 +243,9 @@ class ChartWindowTest : public QObject {
     Window w = Prepare("Form9");
     TForm9* f = program->form9;
     Show(f);
-    QVERIFY(f->Chart->chart()->series().isEmpty());
+    QCOMPARE(VisibleSeries(f->Chart), 0);
     w.fill();
-    QCOMPARE(f->Chart->chart()->title(), QString("Øjentalsum-fordeling, antal terninger: 2"));
+    QTRY_COMPARE(f->Chart->chart()->title(), QString("Øjentalsum-fordeling, antal terninger: 2"));
     const QList<double> heights = BarHeights(f->Chart);
     QCOMPARE(heights.size(), 11);
     for (int i = 0; i < 11; ++i) QCOMPARE(heights[i], (6 - std::abs(i - 5)) / 36.0);
@@ -235,15 +256,15 @@ class ChartWindowTest : public QObject {
     f->hide();
     Show(f);
     QVERIFY(f->Memo1->toPlainText().isEmpty());
-    QVERIFY(f->Chart->chart()->series().isEmpty());
-    QVERIFY(f->Chart->chart()->title().isEmpty());
+    QCOMPARE(VisibleSeries(f->Chart), 0);
+    QTRY_VERIFY(f->Chart->chart()->title().isEmpty());
   }
 
   void waitingChartMarksTheLastRequest() {
     Prepare("StatForm");
     TStatForm* f = program->statForm;
     Show(f);
-    QCOMPARE(f->Chart->chart()->title(), QString("Ventetid, p = 0.194"));
+    QTRY_COMPARE(f->Chart->chart()->title(), QString("Ventetid, p = 0.194"));
     QCOMPARE(BarHeights(f->Chart).size(), 22);  // up to the 99 % row's last throw, "1 .. 22"
     QVERIFY(MemoLines(f->Memo1).contains("    99 %               1 .. 22"));
     QCOMPARE(BarHeights(f->Chart).first(), 7.0 / 36);
@@ -277,8 +298,8 @@ class ChartWindowTest : public QObject {
     QVERIFY(f->ChartA->isVisible());
     QVERIFY(f->ChartB->isVisible());
     QVERIFY(!f->ChartAB->isVisible());
-    QCOMPARE(f->ChartA->chart()->title(), QString("Ventetid for A, p = 0.167"));
-    QCOMPARE(f->ChartB->chart()->title(), QString("Ventetid for B, p = 0.194"));
+    QTRY_COMPARE(f->ChartA->chart()->title(), QString("Ventetid for A, p = 0.167"));
+    QTRY_COMPARE(f->ChartB->chart()->title(), QString("Ventetid for B, p = 0.194"));
     Enter(f->Edit1, "10..");
     Enter(f->Edit4, "90");
     QVERIFY(SeriesNames(f->ChartA).contains("Indtastet 10 .. 55"));
@@ -303,7 +324,7 @@ class ChartWindowTest : public QObject {
     TForm8* f = program->form8;
     Show(f);
     QCOMPARE(SeriesNames(f->Chart), QStringList(name));
-    QCOMPARE(f->Chart->chart()->series().size(), reported ? 2 : 1);  // the exact line, the points
+    QCOMPARE(VisibleSeries(f->Chart), reported ? 2 : 1);  // the legend's entry, the exact line
     Enter(f->Edit1, "100");
     QCOMPARE(ScatterPoints(f->Chart, 0), QList<QPointF>({QPointF(1, 0.17)}));
     Enter(f->Edit1, "10");
