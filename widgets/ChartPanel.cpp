@@ -106,7 +106,7 @@ void ChartPanel::Draw(std::function<void(QChart*)> draw) {
   pending = std::move(draw);
   // What the chart showed is out of date: the next paint shows the panel empty, at no cost, and
   // sets the drawing going.
-  chart()->setVisible(false);
+  chart()->setOpacity(0.0);  // not hidden: a hidden chart lays out its axes wrongly
   viewport()->update();
 }
 
@@ -115,7 +115,7 @@ void ChartPanel::DrawPending() {
   const std::function<void(QChart*)> draw = std::move(pending);
   pending = nullptr;
   draw(chart());
-  chart()->setVisible(true);
+  chart()->setOpacity(1.0);
 }
 
 void ChartPanel::paintEvent(QPaintEvent* event) {
