@@ -96,7 +96,7 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   SaveAction->setObjectName(QStringLiteral("SaveChartAction"));
   addAction(CopyAction);
   addAction(SaveAction);
-  // A chart drawn anew gets new axes.
+  // The plot area changes when a drawing shows its axes: a small chart leaves out their titles.
   connect(picture, &QChart::plotAreaChanged, this, &ChartPanel::FitAxisTitles);
   connect(CopyAction, &QAction::triggered, this, &ChartPanel::CopyPicture);
   connect(SaveAction, &QAction::triggered, this, &ChartPanel::SavePictureAs);
