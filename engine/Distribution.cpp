@@ -74,6 +74,20 @@ void ComputeDistribution(AppState& s, DistributionDice dice) {
   }
 }
 
+DistributionRows CountedRows(const AppState& s) {
+  DistributionRows counted;
+  int32_t total = 0;
+  for (int i = 0; i < DistributionSlots; ++i) {
+    const int32_t c = s.DistributionTable[i];
+    if (c <= 0) continue;
+    total += c;
+    counted.Rows.push_back({i, c, total});
+    counted.S1 += static_cast<double>(static_cast<int64_t>(i) * c);
+    counted.S2 += static_cast<double>(static_cast<int64_t>(i) * i * c);
+  }
+  return counted;
+}
+
 LineList BuildDistributionTable(const AppState& s) {
   const int32_t n = s.OutcomeCount;
   if (n <= 0) return {};
@@ -82,17 +96,10 @@ LineList BuildDistributionTable(const AppState& s) {
       " ", "           Sandsynlighed       Kumuleret sandsynlighed",
       " ",
   };
-  int32_t total = 0;
-  double s1 = 0;
-  double s2 = 0;
-  for (int i = 0; i < DistributionSlots; ++i) {
-    const int32_t c = s.DistributionTable[i];
-    if (c <= 0) continue;
-    total += c;
-    lines.push_back(Row(i, c, total, n));
-    s1 += static_cast<double>(static_cast<int64_t>(i) * c);
-    s2 += static_cast<double>(static_cast<int64_t>(i) * i * c);
-  }
+  const DistributionRows counted = CountedRows(s);
+  for (const DistributionRow& row : counted.Rows) lines.push_back(Row(row.Value, row.Count, row.Total, n));
+  const double s1 = counted.S1;
+  const double s2 = counted.S2;
   const double mean = s1 / n;
   const double variance = s2 / n - mean * mean;
   const std::string fraction = FractionText(std::llround(s1), n);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/AppState.h"
 
@@ -37,6 +38,22 @@ std::optional<DistributionDice> ReadDistributionDiceCount(std::string_view text)
 // the quantity of DistributionKind over every outcome into DistributionTable. An unknown kind
 // counts nothing.
 void ComputeDistribution(AppState& s, DistributionDice dice);
+
+// One row of the table: a value that occurs, its count and the running total of the counts.
+struct DistributionRow {
+  int32_t Value = 0;
+  int32_t Count = 0;
+  int32_t Total = 0;
+};
+
+// The rows of the last computation in ascending order of value, with S1 and S2, the sums of
+// value * count and value * value * count that give the mean and the variance.
+struct DistributionRows {
+  std::vector<DistributionRow> Rows;
+  double S1 = 0.0;
+  double S2 = 0.0;
+};
+DistributionRows CountedRows(const AppState& s);
 
 // The table of the last computation: title and dice count, a row per value that occurs with its
 // fraction and the cumulative fraction, then mean, variance and standard deviation. No lines

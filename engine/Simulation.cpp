@@ -45,12 +45,16 @@ bool TestLoadedEvent(AppState& s, const EventSpec& event) {
   return s.EventOccurs;
 }
 
-void AppendInterval(AppState& s, IntervalCount which, LineList& block) {
-  // Within a run the count lies in 0 .. SimThrowCount, so the interval is always found.
-  const std::optional<ConfidenceInterval> interval = ComputeConfidenceInterval(s, which);
-  if (!interval) return;
-  block.push_back(" 90%-konfidensinterval: " + Fixed(interval->Lower, 5, 3) + " .. " +
-                  Fixed(interval->Upper, 5, 3));
+// Appends the count's interval line; within a run the count lies in 0 .. SimThrowCount, so the
+// interval is always found.
+void AppendInterval(const SimulatedCount& count, LineList& block) {
+  if (!count.Interval) return;
+  block.push_back(" 90%-konfidensinterval: " + Fixed(count.Interval->Lower, 5, 3) + " .. " +
+                  Fixed(count.Interval->Upper, 5, 3));
+}
+
+SimulatedCount CountWithInterval(AppState& s, IntervalCount which, int32_t count) {
+  return {which, count, ComputeConfidenceInterval(s, which)};
 }
 
 }  // namespace
@@ -80,10 +84,10 @@ void DrawThrow(AppState& s) {
   CountFaces(s);
 }
 
-LineList RunSimulation(AppState& s, std::string_view countText) {
-  LineList block;
-  if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return block;
-  if (s.DiceCount < 1 || s.DiceCount > MaxDice) return block;
+SimulationRun SimulateThrows(AppState& s, std::string_view countText) {
+  SimulationRun run;
+  if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return run;
+  if (s.DiceCount < 1 || s.DiceCount > MaxDice) return run;
 
   const ParseFlagsKept kept(s);
   const int32_t keptEventCount = s.EventCount;
@@ -107,13 +111,16 @@ LineList RunSimulation(AppState& s, std::string_view countText) {
     }
   }
 
+  run.Throws = s.SimThrowCount;
+  LineList& block = run.Lines;
   block.insert(block.end(), {" ", " Antal kast: " + std::string(countText), " "});
   if (oneEvent) {
     const char* label =
         s.CombinedEvent ? " Antal forekomster af kombineret hændelse: " : " Antal forekomster af hændelsen: ";
     block.push_back(label + Plain(s.EventCount));
     block.push_back(" ");
-    AppendInterval(s, IntervalEventCount, block);
+    run.Counts.push_back(CountWithInterval(s, IntervalEventCount, s.EventCount));
+    AppendInterval(run.Counts.back(), block);
   } else {
     const struct {
       const char* name;
@@ -124,10 +131,13 @@ LineList RunSimulation(AppState& s, std::string_view countText) {
                   {"A*B", s.CountAB, IntervalCountAB}};
     for (const auto& event : events) {
       block.push_back(" Antal forekomster af " + std::string(event.name) + ": " + Plain(event.count));
-      AppendInterval(s, event.which, block);
+      run.Counts.push_back(CountWithInterval(s, event.which, event.count));
+      AppendInterval(run.Counts.back(), block);
       block.push_back(" ");
     }
   }
   s.EventCount = keptEventCount;
-  return block;
+  return run;
 }
+
+LineList RunSimulation(AppState& s, std::string_view countText) { return SimulateThrows(s, countText).Lines; }

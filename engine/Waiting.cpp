@@ -86,15 +86,22 @@ double RangeProbability(double p, const ThrowRange& range) {
   return WaitingCdf(p, range.Hi) - before;
 }
 
-std::string PercentLine(bool twoEvents, double x, int32_t left, int32_t low, int32_t high) {
-  std::string line = Fixed(100.0 * x, 8, 2);
-  if (twoEvents) return line + " %*  " + Int(1, 5) + " .. " + Plain(left);
-  const std::string leftEnd = Plain(left);
-  const std::string lowEnd = Plain(low);
+PercentRanges RangesForPercent(double p, double percent) {
+  const double x = percent / 100.0;
+  const double xl = 0.5 - x / 2.0;
+  const double xu = x / 2.0 + 0.5;
+  return {x, ThrowsForFraction(p, x).Last, ThrowsForFraction(p, xl).Last, ThrowsForFraction(p, xu).Last};
+}
+
+std::string PercentLine(bool twoEvents, const PercentRanges& ranges) {
+  std::string line = Fixed(100.0 * ranges.Fraction, 8, 2);
+  if (twoEvents) return line + " %*  " + Int(1, 5) + " .. " + Plain(ranges.Left);
+  const std::string leftEnd = Plain(ranges.Left);
+  const std::string lowEnd = Plain(ranges.Low);
   const int pad = 12 - static_cast<int>(leftEnd.size() + lowEnd.size());
   line += " %      " + Int(1, 5) + " .. " + leftEnd;
   if (pad > 0) line.append(static_cast<size_t>(pad), ' ');
-  return line + lowEnd + " .. " + Plain(high);
+  return line + lowEnd + " .. " + Plain(ranges.High);
 }
 
 }  // namespace
@@ -167,12 +174,13 @@ void PercentToRangeLine(AppState& s) {
   const auto percent = ReadPercent(s.WaitInput);
   if (!IsWaitingProbability(p) || !percent) return RefuseInput(s);
   if (!(*percent <= HighestPercent)) return RejectWithMessage(s, PercentTooHighErrorText);
+  s.WaitLine = PercentLine(s.EventMode == 2, RangesForPercent(p, *percent));
+}
 
-  const double x = *percent / 100.0;
-  const double xl = 0.5 - x / 2.0;
-  const double xu = x / 2.0 + 0.5;
-  s.WaitLine = PercentLine(s.EventMode == 2, x, ThrowsForFraction(p, x).Last, ThrowsForFraction(p, xl).Last,
-                           ThrowsForFraction(p, xu).Last);
+std::optional<PercentRanges> AcceptedPercentRanges(double p, std::string_view text) {
+  const auto percent = ReadPercent(text);
+  if (!IsWaitingProbability(p) || !percent || !(*percent <= HighestPercent)) return std::nullopt;
+  return RangesForPercent(p, *percent);
 }
 
 std::string BuildFractileRow(AppState& s, int i, std::string_view separator) {

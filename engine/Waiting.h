@@ -51,6 +51,19 @@ std::optional<ThrowRange> ParseThrowRange(std::string_view text, int32_t waitLim
 // Answers the range in WaitInput with its probability in WaitLine, or sets CancelFlag.
 void RangeToPercentLine(AppState& s);
 
+// The ranges that answer a percentage: the first occurrence lies in 1 .. Left with probability
+// Fraction, and Low .. High is the middle range that leaves (1 - Fraction) / 2 on either side.
+struct PercentRanges {
+  double Fraction = 0.0;
+  int32_t Left = 0;
+  int32_t Low = 0;
+  int32_t High = 0;
+};
+
+// The ranges of the percentage text as a percent request reads and accepts it; no value when the
+// request is refused (text not a percentage, above 99.9, or p outside 0 < p < 1).
+std::optional<PercentRanges> AcceptedPercentRanges(double p, std::string_view text);
+
 // Answers the percentage in WaitInput with its left and middle ranges in WaitLine, or sets CancelFlag.
 void PercentToRangeLine(AppState& s);
 

@@ -13,6 +13,8 @@ packages=(
   qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file
   qt6-svg-dev
+  # Qt Charts; its CMake package needs Qt's OpenGL development files, which it does not pull in.
+  qt6-charts-dev libqt6charts6 libqt6opengl6-dev
   openbox
   clang libclang-rt-dev
 )

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 
 #include "app/Program.h"
 #include "output/ReportOutput.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Messages.h"
@@ -25,6 +28,9 @@ namespace {
 // Room for a request line of the widest kind and for the fractile table.
 constexpr int ReportColumns = 76;
 constexpr int ReportRows = 34;
+// The chart's width beside the report, or its height under it.
+constexpr int ChartWidth = 520;
+constexpr int ChartHeight = 280;
 
 }  // namespace
 
@@ -58,11 +64,19 @@ TStatForm::TStatForm(Program& program)
   SpeedButton4 = toolbar.close;
 
   Memo1 = MakeWaitingMemo("Memo1", this);
-  column = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false};
-  BuildLayout();
+  Chart = new ChartPanel("Chart", this);
+  ChartButton = AddChartButton(toolbar, [this](bool) { column.ShowChart(); });
+  column = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false, Chart, ChartButton, {}, 0.0, false};
   const QFontMetrics metrics(font());
-  FitOnScreen(this, QSize(metrics.horizontalAdvance(QString(ReportColumns, QChar('0'))),
-                          metrics.lineSpacing() * ReportRows + Panel1->sizeHint().height()));
+  const int memoWidth = metrics.horizontalAdvance(QString(ReportColumns, QChar('0')));
+  const Qt::Orientation chartPlace =
+      ChartBesideOrBelow(memoWidth, program.MainWindow()->screen()->availableGeometry().width());
+  BuildLayout(chartPlace);
+  const int reportHeight = metrics.lineSpacing() * ReportRows;
+  FitOnScreen(this, chartPlace == Qt::Horizontal
+                        ? QSize(memoWidth + ChartWidth, reportHeight + Panel1->sizeHint().height())
+                        : QSize(memoWidth, reportHeight + ChartHeight + Panel1->sizeHint().height()));
+  if (chartPlace == Qt::Horizontal) chartSplitter->setSizes({memoWidth, ChartWidth});
 
   ConnectRequest(Edit1, BitBtn1,
                  [this](const std::string& text) { Submit(WaitingRequestKind::Range, text); });
@@ -76,25 +90,26 @@ TStatForm::TStatForm(Program& program)
   BitBtn2->installEventFilter(this);
 }
 
-void TStatForm::BuildLayout() {
+void TStatForm::BuildLayout(Qt::Orientation chartPlace) {
   auto* inputs = new QHBoxLayout(Panel1);
   inputs->setContentsMargins(8, 6, 8, 6);
   inputs->addWidget(Label1);
   inputs->addWidget(Edit1);
   inputs->addWidget(BitBtn1);
-  inputs->addSpacing(16);
+  inputs->addSpacing(8);
   inputs->addWidget(Label2);
   inputs->addWidget(Edit2);
   inputs->addWidget(BitBtn2);
   inputs->addStretch(1);
-  inputs->addSpacing(16);
+  inputs->addSpacing(8);
   inputs->addWidget(Bevel1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1);
-  layout->addWidget(Memo1, 1);
+  chartSplitter = MakeChartSplitter(Memo1, Chart, chartPlace, this);
+  layout->addWidget(chartSplitter, 1);
   setTabOrder(Edit1, BitBtn1);
   setTabOrder(BitBtn1, Edit2);
   setTabOrder(Edit2, BitBtn2);
@@ -118,7 +133,7 @@ void TStatForm::FormClose() { program.state.PrintSource = false; }
 
 void TStatForm::ShowWaitingReport() {
   const WaitingReport report = OneEventWaitingReport(program.state);
-  column.Show(report);
+  column.Show(report, program.state.Probability);
   if (report.message.empty()) return;
   // The message stands over the window once it is on the screen.
   QTimer::singleShot(0, this, [this, message = report.message] {
@@ -132,7 +147,9 @@ void TStatForm::Submit(WaitingRequestKind kind, const std::string& text) {
 }
 
 void TStatForm::HandleWaitingRequest(WaitingRequestKind kind) {
-  column.Take(this, OneEventWaitingRequest(program.state, kind, column.TableHeaderPending));
+  if (column.Take(this, OneEventWaitingRequest(program.state, kind, column.TableHeaderPending))) {
+    column.MarkThrows(WaitingRequestMarks(program.state, kind));
+  }
 }
 
 void TStatForm::FillAltResultLines() { program.state.AltResultLines = OneEventAltResultLines(column.lines); }

@@ -1,16 +1,19 @@
 // The one-event waiting-time window TStatForm: the fractile table of the waiting time with its
-// mean, variance and standard deviation, and the answers to range and percent requests.
+// mean, variance and standard deviation, and the answers to range and percent requests; beside
+// them the waiting time as a chart.
 #pragma once
 
 #include "tools/WaitingColumn.h"
 #include "widgets/ToolWindow.h"
 
+class ChartPanel;
 class FilteredLineEdit;
 class Program;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 
 class TStatForm : public ToolWindow {
@@ -32,6 +35,8 @@ class TStatForm : public ToolWindow {
   QToolButton* SpeedButton3;
   QToolButton* SpeedButton4;
   QPlainTextEdit* Memo1;
+  QToolButton* ChartButton;
+  ChartPanel* Chart;  // the waiting time's bars beside or under the report
 
   // The request table's heading is still to be written in this showing.
   bool TableHeaderPending() const { return column.TableHeaderPending; }
@@ -47,9 +52,10 @@ class TStatForm : public ToolWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildLayout();
+  void BuildLayout(Qt::Orientation chartPlace);
   void Submit(WaitingRequestKind kind, const std::string& text);
 
   Program& program;
   WaitingColumn column;
+  QSplitter* chartSplitter = nullptr;
 };

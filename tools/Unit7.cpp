@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 
 #include "app/Program.h"
 #include "output/ReportOutput.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Messages.h"
@@ -25,6 +27,8 @@ namespace {
 // Room in each memo for the widest line of a column, a probability line over 46656 outcomes.
 constexpr int ColumnCharacters = 46;
 constexpr int ReportRows = 36;
+// The height of the charts under the memos.
+constexpr int ChartHeight = 300;
 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -83,13 +87,19 @@ TForm7::TForm7(Program& program)
   Memo2 = MakeWaitingMemo("Memo2", this);
   Memo3 = MakeWaitingMemo("Memo3", this);
   for (QPlainTextEdit* memo : {Memo2, Memo3}) memo->setFocusPolicy(Qt::StrongFocus);  // tab stops
-  columns[A] = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false};
-  columns[B] = {Edit3, BitBtn3, Edit4, BitBtn4, Memo2, {}, false};
-  columns[AB] = {Edit5, BitBtn5, Edit6, BitBtn6, Memo3, {}, false};
+  ChartA = new ChartPanel("ChartA", this);
+  ChartB = new ChartPanel("ChartB", this);
+  ChartAB = new ChartPanel("ChartAB", this);
+  ChartButton = AddChartButton(toolbar, [this](bool) {
+    for (WaitingColumn& column : columns) column.ShowChart();
+  });
+  columns[A] = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false, ChartA, ChartButton, "A", 0.0, false};
+  columns[B] = {Edit3, BitBtn3, Edit4, BitBtn4, Memo2, {}, false, ChartB, ChartButton, "B", 0.0, false};
+  columns[AB] = {Edit5, BitBtn5, Edit6, BitBtn6, Memo3, {}, false, ChartAB, ChartButton, "A*B", 0.0, false};
   BuildLayout();
   const QFontMetrics metrics(font());
   FitOnScreen(this, QSize(3 * metrics.horizontalAdvance(QString(ColumnCharacters, QChar('0'))),
-                          metrics.lineSpacing() * ReportRows + Panel1->sizeHint().height()));
+                          metrics.lineSpacing() * ReportRows + ChartHeight + Panel1->sizeHint().height()));
 
   for (Column c : {A, B, AB}) {
     WaitingColumn& column = columns[c];
@@ -147,11 +157,13 @@ void TForm7::BuildLayout() {
   Panel4->setObjectName(QStringLiteral("Panel4"));
   auto* memos = new QHBoxLayout;
   memos->setSpacing(0);
-  for (auto [panel, memo] : {std::pair{Panel2, Memo1}, std::pair{Panel3, Memo2}, std::pair{Panel4, Memo3}}) {
-    auto* holder = new QVBoxLayout(panel);
+  // Each chart stands under its own column's memo, so a column reads from top to bottom.
+  const std::array<QFrame*, 3> panels = {Panel2, Panel3, Panel4};
+  for (Column c : {A, B, AB}) {
+    auto* holder = new QVBoxLayout(panels[c]);
     holder->setContentsMargins(0, 0, 0, 0);
-    holder->addWidget(memo);
-    memos->addWidget(panel, 1);
+    holder->addWidget(MakeChartSplitter(columns[c].memo, columns[c].chart, Qt::Vertical, panels[c]));
+    memos->addWidget(panels[c], 1);
   }
 
   auto* layout = new QVBoxLayout(this);
@@ -192,7 +204,7 @@ void TForm7::ShowWaitingReport() {
   std::vector<std::string> messages;
   for (Column c : {A, B, AB}) {
     const WaitingReport report = TwoEventWaitingColumn(s, ColumnProbability(c), *fractions[c]);
-    columns[c].Show(report);
+    columns[c].Show(report, ColumnProbability(c));
     if (!report.message.empty()) messages.push_back(report.message);
   }
   if (messages.empty()) return;
@@ -206,8 +218,10 @@ void TForm7::ShowWaitingReport() {
 
 void TForm7::HandleWaitingRequest(Column c, WaitingRequestKind kind) {
   WaitingColumn& column = columns[c];
-  column.Take(this,
-              TwoEventWaitingRequest(program.state, ColumnProbability(c), kind, column.TableHeaderPending));
+  if (column.Take(this, TwoEventWaitingRequest(program.state, ColumnProbability(c), kind,
+                                               column.TableHeaderPending))) {
+    column.MarkThrows(WaitingRequestMarks(program.state, kind));
+  }
 }
 
 void TForm7::FillAltResultLines() {

@@ -1,5 +1,5 @@
 // The two-event waiting-time window TForm7: the waiting-time statistics of A, B and A*B side by
-// side, each column with its own fractile table and request table.
+// side, each column with its own fractile table and request table, and its chart under them.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include "tools/WaitingColumn.h"
 #include "widgets/ToolWindow.h"
 
+class ChartPanel;
 class FilteredLineEdit;
 class Program;
 class QFrame;
@@ -56,6 +57,10 @@ class TForm7 : public ToolWindow {
   QPlainTextEdit* Memo1;
   QPlainTextEdit* Memo2;
   QPlainTextEdit* Memo3;
+  QToolButton* ChartButton;
+  ChartPanel* ChartA;  // each column's waiting time as a chart, under its memo
+  ChartPanel* ChartB;
+  ChartPanel* ChartAB;
 
   // The column's request-table heading is still to be written in this showing.
   bool TableHeaderPending(Column c) const { return columns[c].TableHeaderPending; }

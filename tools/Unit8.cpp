@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <string>
@@ -13,6 +15,8 @@
 #include "app/Program.h"
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
+#include "tools/ReportCharts.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -23,6 +27,10 @@
 namespace {
 
 constexpr int CountLength = 4;
+// The report's width, wide enough for an interval line, and the chart's beside it.
+constexpr int ReportWidth = 420;
+constexpr int ChartWidth = 520;
+constexpr int WindowHeight = 520;
 
 }  // namespace
 
@@ -36,13 +44,19 @@ TForm8::TForm8(Program& program)
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+  Chart = new ChartPanel("Chart", this);
   Panel1 = BuildPanel1();
+  const QSize room = program.MainWindow()->screen()->availableGeometry().size();
+  const Qt::Orientation chartPlace = ChartBesideOrBelow(ReportWidth, room.width());
+  QSplitter* splitter = MakeChartSplitter(Memo1, Chart, chartPlace, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1);
-  layout->addWidget(Memo1, 1);
-  resize(640, 440);
+  layout->addWidget(splitter, 1);
+  FitOnScreen(this, chartPlace == Qt::Horizontal ? QSize(ReportWidth + ChartWidth, WindowHeight)
+                                                 : QSize(ReportWidth, WindowHeight + MinChartHeight));
+  if (chartPlace == Qt::Horizontal) splitter->setSizes({ReportWidth, ChartWidth});
 }
 
 QFrame* TForm8::BuildPanel1() {
@@ -60,6 +74,7 @@ QFrame* TForm8::BuildPanel1() {
   SpeedButton2 = report.heading;
   SpeedButton3 = report.copy;
   SpeedButton5 = report.close;
+  ChartButton = AddChartButton(report, {Chart});
 
   auto* countRow = new QHBoxLayout;
   Bevel1 = MakeBevel("Bevel1", panel, countRow);
@@ -88,6 +103,8 @@ QFrame* TForm8::BuildPanel1() {
 
 void TForm8::FormActivate() {
   Memo1->clear();
+  runs = StartSimulationChart(program.state);
+  Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
   Edit1->setFocus();
 }
 
@@ -107,5 +124,8 @@ void TForm8::RunTypedCount() {
     if (check == ThrowCountCheck::NotANumber) Edit1->setFocus();
     return;
   }
-  for (const std::string& line : RunSimulation(s, text)) Memo1->appendPlainText(QString::fromStdString(line));
+  const SimulationRun run = SimulateThrows(s, text);
+  for (const std::string& line : run.Lines) Memo1->appendPlainText(QString::fromStdString(line));
+  AddSimulationRun(runs, run);
+  Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
 }

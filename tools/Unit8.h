@@ -1,9 +1,11 @@
 // The simulation window TForm8: throws the dice of the current work and reports the counts with
-// their 90% confidence intervals.
+// their 90% confidence intervals, and beside them a chart of the runs against the exact probability.
 #pragma once
 
+#include "engine/ChartData.h"
 #include "widgets/ToolWindow.h"
 
+class ChartPanel;
 class FilteredLineEdit;
 class Program;
 class QFrame;
@@ -28,6 +30,8 @@ class TForm8 : public ToolWindow {
   QLabel* Label1;
   FilteredLineEdit* Edit1;
   QPlainTextEdit* Memo1;
+  QToolButton* ChartButton;
+  ChartPanel* Chart;  // the runs of this showing beside the report
 
  protected:
   void FormActivate() override;
@@ -40,4 +44,5 @@ class TForm8 : public ToolWindow {
   void RunTypedCount();
 
   Program& program;
+  SimulationChart runs;  // what the chart shows
 };

@@ -9,13 +9,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
 #include "app/Program.h"
+#include "engine/ChartData.h"
 #include "engine/Distribution.h"
+#include "tools/ReportCharts.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -28,6 +32,8 @@ namespace {
 // table (six dice, pip sum).
 constexpr int TableColumns = 56;
 constexpr int TableLines = 40;
+// The chart's width beside the table where the screen has room.
+constexpr int ChartWidth = 480;
 
 }  // namespace
 
@@ -43,6 +49,8 @@ TForm9::TForm9(Program& program)
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
   SpeedButton4 = toolbar.close;
+  Chart = new ChartPanel("Chart", this);
+  ChartButton = AddChartButton(toolbar, {Chart});
 
   Label1 = new QLabel(QStringLiteral("Antal terninger (2..6):"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -62,14 +70,16 @@ TForm9::TForm9(Program& program)
   BitBtn1->setIconSize(QSize(24, 24));
   BitBtn1->setAccessibleName(QStringLiteral("Beregn"));
 
-  BuildLayout();
-  SizeToTable();
+  const Qt::Orientation chartPlace =
+      ChartBesideOrBelow(MemoWidth(), program.MainWindow()->screen()->availableGeometry().width() * 9 / 10);
+  BuildLayout(chartPlace);
+  SizeToTable(chartPlace);
 
   connect(Edit1, &FilteredLineEdit::EnterPressed, this, &TForm9::Edit1KeyPress);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
 }
 
-void TForm9::BuildLayout() {
+void TForm9::BuildLayout(Qt::Orientation chartPlace) {
   auto* top = new QHBoxLayout;
   top->addWidget(Bevel1);
   top->addSpacing(24);
@@ -80,29 +90,44 @@ void TForm9::BuildLayout() {
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(Memo1, 1);
+  chartSplitter = MakeChartSplitter(Memo1, Chart, chartPlace, this);
+  layout->addWidget(chartSplitter, 1);
 
   setTabOrder(Edit1, BitBtn1);
 }
 
-// Wide enough for every column of a table and tall enough for the longest one, as far as the
-// screen allows; the memo scrolls beyond that.
-void TForm9::SizeToTable() {
+// The memo wide enough for every column of a table.
+int TForm9::MemoWidth() const {
   const QFontMetrics metrics(Memo1->font());
   const int frame = 2 * Memo1->frameWidth() + 2 * static_cast<int>(Memo1->document()->documentMargin());
-  const int memoWidth = metrics.horizontalAdvance(QString(TableColumns, QChar('0'))) + frame +
-                        Memo1->verticalScrollBar()->sizeHint().width();
-  const int memoHeight = metrics.lineSpacing() * TableLines + frame;
+  return metrics.horizontalAdvance(QString(TableColumns, QChar('0'))) + frame +
+         Memo1->verticalScrollBar()->sizeHint().width();
+}
+
+// Wide enough for every column of a table and tall enough for the longest one, with the chart
+// beside or under it, as far as the screen allows; the memo scrolls beyond that.
+void TForm9::SizeToTable(Qt::Orientation chartPlace) {
+  const QFontMetrics metrics(Memo1->font());
+  const int frame = 2 * Memo1->frameWidth() + 2 * static_cast<int>(Memo1->document()->documentMargin());
+  int width = MemoWidth();
+  int height = metrics.lineSpacing() * TableLines + frame;
+  if (chartPlace == Qt::Horizontal) {
+    width += ChartWidth;
+  } else {
+    height += MinChartHeight;
+  }
   const QSize topRow = layout()->itemAt(0)->sizeHint();
   const QMargins margins = layout()->contentsMargins();
-  const QSize wanted(std::max(topRow.width(), memoWidth) + margins.left() + margins.right(),
-                     topRow.height() + layout()->spacing() + memoHeight + margins.top() + margins.bottom());
+  const QSize wanted(std::max(topRow.width(), width) + margins.left() + margins.right(),
+                     topRow.height() + layout()->spacing() + height + margins.top() + margins.bottom());
   const QSize room = program.MainWindow()->screen()->availableGeometry().size() * 0.9;
   resize(wanted.boundedTo(room));
+  if (chartPlace == Qt::Horizontal) chartSplitter->setSizes({MemoWidth(), ChartWidth});
 }
 
 void TForm9::FormActivate() {
   Memo1->clear();
+  Chart->Draw(ClearChart);
   Edit1->setFocus();
 }
 
@@ -122,4 +147,5 @@ void TForm9::Compute() {
   AppState& s = program.state;
   ComputeDistribution(s, *dice);
   ShowLines(Memo1, BuildDistributionTable(s));
+  Chart->Draw([data = BuildDistributionChart(s)](QChart* chart) { ShowDistributionChart(chart, data); });
 }

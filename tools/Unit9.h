@@ -1,15 +1,17 @@
 // The distribution window TForm9: the exact distribution of the pip sum, width, variation, highest
-// or lowest pip over every outcome of 1 to 6 dice, as a table.
+// or lowest pip over every outcome of 1 to 6 dice, as a table and as a chart.
 #pragma once
 
 #include "widgets/ToolWindow.h"
 
+class ChartPanel;
 class FilteredLineEdit;
 class Program;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 
 class TForm9 : public ToolWindow {
@@ -27,16 +29,20 @@ class TForm9 : public ToolWindow {
   FilteredLineEdit* Edit1;
   QPushButton* BitBtn1;
   QPlainTextEdit* Memo1;
+  QToolButton* ChartButton;
+  ChartPanel* Chart;  // the table's bars beside or under it
 
  protected:
   void FormActivate() override;
 
  private:
-  void BuildLayout();
-  void SizeToTable();
+  void BuildLayout(Qt::Orientation chartPlace);
+  int MemoWidth() const;
+  void SizeToTable(Qt::Orientation chartPlace);
   void Edit1KeyPress();
   void BitBtn1Click();
   void Compute();
 
   Program& program;
+  QSplitter* chartSplitter = nullptr;
 };

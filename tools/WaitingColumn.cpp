@@ -3,11 +3,12 @@
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QString>
 #include <QTextDocument>
 #include <QWidget>
 
+#include "tools/ReportCharts.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
 #include "widgets/ReportMemo.h"
@@ -19,24 +20,45 @@ constexpr int FieldCharacters = 9;
 
 }  // namespace
 
-void WaitingColumn::Show(const WaitingReport& report) {
+void WaitingColumn::Show(const WaitingReport& report, double p) {
   lines = report.lines;
   ShowLines(memo, lines);
   for (QWidget* control : {static_cast<QWidget*>(rangeField), static_cast<QWidget*>(rangeOk),
                            static_cast<QWidget*>(percentField), static_cast<QWidget*>(percentOk)}) {
     control->setEnabled(report.takesRequests);
   }
+  probability = p;
+  hasTable = report.takesRequests;
+  if (!chart) return;
+  if (hasTable) {
+    MarkThrows({});
+  } else {
+    chart->Draw(ClearChart);
+  }
+  ShowChart();
 }
 
-void WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
+bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
   if (!answer.message.empty()) {
     ShowMessage(window, "Ups ", answer.message);
-    return;
+    return false;
   }
   for (const std::string& line : answer.lines) {
     lines.push_back(line);
     memo->appendPlainText(QString::fromStdString(line));
   }
+  return true;
+}
+
+void WaitingColumn::MarkThrows(std::vector<ThrowMark> marks) {
+  if (!chart || !hasTable) return;
+  chart->Draw([data = BuildWaitingChart(probability, name, std::move(marks))](QChart* drawn) {
+    ShowWaitingChart(drawn, data);
+  });
+}
+
+void WaitingColumn::ShowChart() {
+  if (chart) chart->setVisible(hasTable && (!chartButton || chartButton->isChecked()));
 }
 
 FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent) {
@@ -44,7 +66,7 @@ FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent) {
   field->setObjectName(QString::fromLatin1(name));
   field->MapCharacter(QChar(','), QChar('.'));
   const QString sample(FieldCharacters, QChar('0'));
-  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + 2 * field->fontMetrics().height());
+  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + field->fontMetrics().height());
   return field;
 }
 
@@ -73,16 +95,4 @@ ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
   ReportToolbarNames names;
   names.closeHint = "Luk";
   return BuildReportToolbar(window, output, commands, names);
-}
-
-void FitOnScreen(QWidget* window, QSize preferred) {
-  const QScreen* screen = window->screen();
-  if (!screen) {
-    window->resize(preferred);
-    return;
-  }
-  QSize frame = window->frameGeometry().size() - window->size();
-  if (frame.width() <= 0 || frame.height() <= 0) frame = QSize(8, 32);  // before the first showing
-  const QSize room = screen->availableGeometry().size() - frame;
-  window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint()));
 }

@@ -7,16 +7,20 @@
 #include <string>
 
 #include "engine/AppState.h"
+#include "engine/ChartData.h"
 #include "tools/WaitingReport.h"
 #include "widgets/ReportToolbar.h"
+#include "widgets/ToolWindow.h"
 
+class ChartPanel;
 class FilteredLineEdit;
 class QAbstractButton;
 class QPlainTextEdit;
 class QWidget;
 class ReportOutput;
 
-// One event's part of a waiting-time window. The memo shows lines, and nothing else writes it.
+// One event's part of a waiting-time window. The memo shows lines, and nothing else writes it;
+// the chart shows the same waiting time with the throws of the last request marked.
 struct WaitingColumn {
   FilteredLineEdit* rangeField = nullptr;
   QAbstractButton* rangeOk = nullptr;
@@ -28,11 +32,22 @@ struct WaitingColumn {
   // The heading of the request table has not been written since the window was last shown.
   bool TableHeaderPending = false;
 
-  // Shows the report from scratch; the fields and their OK buttons take requests only when the
-  // report does.
-  void Show(const WaitingReport& report);
-  // Appends an answer's lines, or shows its message under window and changes nothing.
-  void Take(QWidget* window, const WaitingAnswer& answer);
+  ChartPanel* chart = nullptr;
+  const QAbstractButton* chartButton = nullptr;  // "Diagram": the charts are wanted
+  std::string name;                              // the event in the chart's title; empty for the one event
+  double probability = 0.0;                      // of the report shown
+  bool hasTable = false;
+
+  // Shows the report for probability p from scratch, and its chart without marks; the fields
+  // and their OK buttons take requests only when the report does.
+  void Show(const WaitingReport& report, double p);
+  // Appends an answer's lines, or shows its message under window and changes nothing. True when
+  // the request was accepted.
+  bool Take(QWidget* window, const WaitingAnswer& answer);
+  // Draws the chart again with marks.
+  void MarkThrows(std::vector<ThrowMark> marks);
+  // The chart is on the screen while it is wanted and the column has a table to draw.
+  void ShowChart();
 };
 
 // A request field: digits, "." and ","; a typed or pasted comma becomes a point.
@@ -51,6 +66,3 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
 // window's own clipboard text, and the close button's hint is "Luk".
 ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
                                   std::function<void()> fillAltResultLines, std::function<void()> copy);
-
-// The window's size for showing: preferred, but never larger than the screen's free area.
-void FitOnScreen(QWidget* window, QSize preferred);

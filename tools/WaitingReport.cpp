@@ -104,6 +104,10 @@ WaitingAnswer TwoEventWaitingRequest(AppState& s, double p, WaitingRequestKind k
   return Answer(s, kind, tableHeaderPending, TwoEventTableHeading);
 }
 
+std::vector<ThrowMark> WaitingRequestMarks(const AppState& s, WaitingRequestKind kind) {
+  return kind == WaitingRequestKind::Range ? RangeRequestMarks(s) : PercentRequestMarks(s);
+}
+
 LineList OneEventAltResultLines(const LineList& report) {
   LineList lines = {" "};
   Append(lines, report);

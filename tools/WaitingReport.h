@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/AppState.h"
+#include "engine/ChartData.h"
 
 // The separators between the percentage and the range of a fractile row.
 inline constexpr std::string_view OneEventFractileSeparator = " %        ";
@@ -51,6 +52,10 @@ WaitingAnswer OneEventWaitingRequest(AppState& s, WaitingRequestKind kind, bool&
 // limit first, so an open range ends at the column's own limit.
 WaitingAnswer TwoEventWaitingRequest(AppState& s, double p, WaitingRequestKind kind,
                                      bool& tableHeaderPending);
+
+// The throws the request just accepted names, for marking in the chart: its range, or the ranges
+// of its percentage that the request line shows.
+std::vector<ThrowMark> WaitingRequestMarks(const AppState& s, WaitingRequestKind kind);
 
 // What the one-event window prints (AltResultLines) and copies.
 LineList OneEventAltResultLines(const LineList& report);

@@ -261,6 +261,23 @@ QIcon DistributionIcon() {
   });
 }
 
+QIcon ChartIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2, 3, 28, 26));  // the picture's frame
+    p.setPen(QPen(Ink, 0.8));
+    p.setBrush(QColor(60, 110, 200));
+    const double heights[] = {14, 10, 7, 5, 3};
+    for (int k = 0; k < 5; ++k) p.drawRect(QRectF(5 + k * 5, 26 - heights[k], 3.6, heights[k]));
+    p.setPen(QPen(QColor(210, 30, 30), 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath rising(QPointF(5, 20));
+    rising.cubicTo(QPointF(12, 9), QPointF(18, 7), QPointF(28, 6));
+    p.drawPath(rising);
+  });
+}
+
 void DrawProgramIcon(QPainter& painter, int size) { DrawScaled(painter, size, DrawRedDie); }
 
 QPixmap DiePixmap(int size) { return Render(size, DrawRedDie); }

@@ -19,6 +19,8 @@ QIcon ExitDoorIcon();
 QIcon EraserIcon();
 // Bars of a distribution over an axis.
 QIcon DistributionIcon();
+// A framed chart: falling bars and a rising line.
+QIcon ChartIcon();
 
 // The program icon, one red die showing five, drawn into a square of size x size from the
 // painter's origin; the windows, the About box and the desktop's icon files all come from it.

@@ -2,6 +2,7 @@
 #include "widgets/ToolWindow.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 
@@ -47,4 +48,16 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void FitOnScreen(QWidget* window, QSize preferred) {
+  const QScreen* screen = window->screen();
+  if (!screen) {
+    window->resize(preferred);
+    return;
+  }
+  QSize frame = window->frameGeometry().size() - window->size();
+  if (frame.width() <= 0 || frame.height() <= 0) frame = QSize(8, 32);  // before the first showing
+  const QSize room = screen->availableGeometry().size() - frame;
+  window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint()));
 }

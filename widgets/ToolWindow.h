@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class ToolWindow : public QDialog {
   Q_OBJECT
@@ -22,3 +23,6 @@ class ToolWindow : public QDialog {
   // field, since a field that submits on Enter has done so before the key reaches the window.
   void keyPressEvent(QKeyEvent* event) override;
 };
+
+// The window's size for showing: preferred, but never larger than the screen's free area.
+void FitOnScreen(QWidget* window, QSize preferred);

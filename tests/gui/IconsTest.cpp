@@ -32,6 +32,7 @@ class IconsTest : public QObject {
     QTest::newRow("two dice") << TwoDiceIcon();
     QTest::newRow("exit door") << ExitDoorIcon();
     QTest::newRow("eraser") << EraserIcon();
+    QTest::newRow("chart") << ChartIcon();
     QTest::newRow("program") << ProgramIcon();
   }
 

@@ -90,7 +90,8 @@ class WaitingWindowTest : public QObject {
       if (owner) *owner = d->parentWidget();
       Retype(d->Edit1, text);
       QTest::keyClick(d->Edit1, Qt::Key_Return);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      // The dialog's own focus: the window system may not have made the dialog active yet.
+      QTest::keyClick(d->focusWidget(), Qt::Key_Return);
     });
     QTest::mouseClick(button, Qt::LeftButton);
   }

@@ -1,0 +1,183 @@
+// Benchmarks of the charts beside the reports, which must not hold up the text report: the chart
+// data of the six-dice pip sum and its drawing, the distribution window computing six dice with
+// its chart, and each chart window's activation with the chart shown, timed up to the first paint
+// of the report and up to the charts drawn.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChart>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "engine/ChartData.h"
+#include "engine/Distribution.h"
+#include "tests/ReportedStates.h"
+#include "tools/ReportCharts.h"
+#include "tools/Statunit.h"
+#include "tools/Unit7.h"
+#include "tools/Unit8.h"
+#include "tools/Unit9.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/FilteredLineEdit.h"
+
+namespace {
+
+std::unique_ptr<Program> program;
+
+AppState SixDicePipSum() {
+  AppState s;
+  s.DistributionKind = SumDistribution;
+  s.DistributionTitle = "Øjentalsum-fordeling";
+  ComputeDistribution(s, *DistributionDice::Of(MaxDice));
+  return s;
+}
+
+void SixDicePipSumChartData(benchmark::State& state) {
+  const AppState s = SixDicePipSum();
+  for (auto _ : state) {
+    DistributionChart chart = BuildDistributionChart(s);
+    benchmark::DoNotOptimize(chart.Bars.data());
+  }
+}
+BENCHMARK(SixDicePipSumChartData)->Unit(benchmark::kMicrosecond);
+
+// The same data drawn into a chart: its series and axes made anew.
+void SixDicePipSumChartDrawn(benchmark::State& state) {
+  const DistributionChart data = BuildDistributionChart(SixDicePipSum());
+  QChart chart;
+  for (auto _ : state) ShowDistributionChart(&chart, data);
+}
+BENCHMARK(SixDicePipSumChartDrawn)->Unit(benchmark::kMicrosecond);
+
+// The chart of twenty two-event runs, as the simulation window draws it after the twentieth.
+void TwentyTwoEventRunsDrawn(benchmark::State& state) {
+  AppState s;
+  SumSevenAndLowerDieThree(s);
+  SimulationChart data = StartSimulationChart(s);
+  for (int run = 0; run < 20; ++run) {
+    ReadThrowCount(s, "200");
+    AddSimulationRun(data, SimulateThrows(s, "200"));
+  }
+  QChart chart;
+  for (auto _ : state) ShowSimulationChart(&chart, data);
+}
+BENCHMARK(TwentyTwoEventRunsDrawn)->Unit(benchmark::kMicrosecond);
+
+// Times a window's work in two steps: up to the first paint of its report (the time shown, which
+// the charts must not delay), and up to its charts drawn and painted (the counter with_charts_ms).
+class PaintClock : public QObject {
+ public:
+  explicit PaintClock(QWidget* report) : report(report) { report->installEventFilter(this); }
+
+  void Run(benchmark::State& state, QWidget* window, const std::function<void()>& act,
+           const std::function<void()>& undo = {}) {
+    const QList<ChartPanel*> charts = window->findChildren<ChartPanel*>();
+    double withCharts = 0;
+    for (auto _ : state) {
+      painted = -1;
+      clock.start();
+      act();
+      while (painted < 0 || std::any_of(charts.begin(), charts.end(), [](const ChartPanel* c) {
+               return c->isVisible() && c->DrawingPending();
+             })) {
+        QCoreApplication::processEvents();
+      }
+      QCoreApplication::processEvents();  // the paint of the charts drawn last
+      withCharts += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+      state.SetIterationTime(static_cast<double>(painted) / 1e9);
+      if (undo) undo();
+    }
+    state.counters["with_charts_ms"] = benchmark::Counter(withCharts, benchmark::Counter::kAvgIterations);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == report && event->type() == QEvent::Paint && painted < 0) painted = clock.nsecsElapsed();
+    return false;
+  }
+
+ private:
+  QWidget* report;
+  QElapsedTimer clock;
+  qint64 painted = -1;
+};
+
+// The distribution window computes six dice: the table, then its chart.
+void DistributionWindowSixDice(benchmark::State& state) {
+  AppState& s = program->state;
+  s.DistributionKind = SumDistribution;
+  s.DistributionTitle = "Øjentalsum-fordeling";
+  TForm9* form9 = program->form9;
+  form9->show();
+  form9->Edit1->setText("6");
+  QCoreApplication::processEvents();
+  PaintClock(form9->Memo1->viewport()).Run(state, form9, [form9] { form9->BitBtn1->click(); });
+  form9->hide();
+}
+BENCHMARK(DistributionWindowSixDice)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Shows window, whose activation builds the report and the charts; it is hidden again untimed.
+void Activation(benchmark::State& state, QWidget* window, QPlainTextEdit* report) {
+  PaintClock(report->viewport())
+      .Run(
+          state, window, [window] { window->show(); },
+          [window] {
+            window->hide();
+            QCoreApplication::processEvents();
+          });
+}
+
+void OneEventWaitingActivation(benchmark::State& state) {
+  LowerDieThreeReported(program->state);
+  Activation(state, program->statForm, program->statForm->Memo1);
+}
+BENCHMARK(OneEventWaitingActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Three columns with a table each, among them a rare event drawn from every few throws.
+void TwoEventWaitingActivation(benchmark::State& state) {
+  AppState& s = program->state;
+  s.EventMode = 2;
+  s.OutcomeCount = 46656;
+  s.ProbabilityA = 7776.0 / 46656;
+  s.ProbabilityB = 1.0 / 46656;
+  s.ProbabilityAB = 1.0 / 46656;
+  s.FractionTextA = "7776/46656";
+  s.FractionTextB = "1/46656";
+  s.FractionTextAB = "     1/46656";
+  Activation(state, program->form7, program->form7->Memo3);
+}
+BENCHMARK(TwoEventWaitingActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void SimulationActivation(benchmark::State& state) {
+  LowerDieThreeReported(program->state);
+  Activation(state, program->form8, program->form8->Memo1);
+}
+BENCHMARK(SimulationActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void DistributionActivation(benchmark::State& state) {
+  Activation(state, program->form9, program->form9->Memo1);
+}
+BENCHMARK(DistributionActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  program = std::make_unique<Program>();
+  program->Start();
+  program->form1->Timer1Timer();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  program.reset();
+  return 0;
+}

@@ -1,0 +1,303 @@
+// The numbers behind the charts agree with the report lines made from the same results: the
+// distribution tables, the waiting-time lines and requests, and the simulation's block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/ChartData.h"
+#include "engine/Distribution.h"
+#include "engine/Fractions.h"
+#include "engine/NumberFormat.h"
+#include "engine/Waiting.h"
+#include "tests/ReportedStates.h"
+
+namespace {
+
+AppState Computed(int32_t kind, int dice) {
+  AppState s;
+  s.DistributionKind = kind;
+  s.DistributionTitle = "Øjentalsum-fordeling";
+  ComputeDistribution(s, *DistributionDice::Of(dice));
+  return s;
+}
+
+TEST(DistributionChart, TwoDicePipSum) {
+  const DistributionChart chart = BuildDistributionChart(Computed(SumDistribution, 2));
+  EXPECT_EQ(chart.Title, "Øjentalsum-fordeling, antal terninger: 2");
+  ASSERT_EQ(chart.Bars.size(), 11u);
+  const int counts[] = {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1};
+  for (size_t i = 0; i < chart.Bars.size(); ++i) {
+    EXPECT_EQ(chart.Bars[i].Value, static_cast<int>(i) + 2);
+    EXPECT_DOUBLE_EQ(chart.Bars[i].Probability, counts[i] / 36.0);
+  }
+  EXPECT_DOUBLE_EQ(chart.Bars.back().Cumulative, 1.0);
+  EXPECT_DOUBLE_EQ(chart.Mean, 7.0);
+}
+
+TEST(DistributionChart, NothingBeforeTheFirstComputation) {
+  EXPECT_TRUE(BuildDistributionChart(AppState()).Bars.empty());
+}
+
+// Every kind and dice count: one bar per row of the table, with the row's value, its probability
+// and cumulative probability as the row writes them, and the mean of the mean line.
+class DistributionChartAgreesWithTable : public testing::TestWithParam<std::tuple<int32_t, int>> {};
+
+TEST_P(DistributionChartAgreesWithTable, BarForRow) {
+  const auto [kind, dice] = GetParam();
+  const AppState s = Computed(kind, dice);
+  const LineList table = BuildDistributionTable(s);
+  const DistributionChart chart = BuildDistributionChart(s);
+  // The rows stand between the four heading lines with the blank after them, and the four last lines.
+  ASSERT_EQ(chart.Bars.size() + 9, table.size());
+  for (size_t i = 0; i < chart.Bars.size(); ++i) {
+    const ChartBar& bar = chart.Bars[i];
+    const std::string& row = table[5 + i];
+    SCOPED_TRACE(row);
+    EXPECT_EQ(row.substr(0, 4), Int(bar.Value, 4));
+    const std::string exact = "= " + ProbabilityText(bar.Probability);
+    EXPECT_NE(row.find(exact), std::string::npos);
+    EXPECT_EQ(row.substr(row.rfind("= ")), "= " + ProbabilityText(bar.Cumulative));
+  }
+  EXPECT_NE(table[table.size() - 3].find(Fixed(chart.Mean, 6, 3)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindAndDiceCount, DistributionChartAgreesWithTable,
+                         testing::Combine(testing::Range<int32_t>(SumDistribution, MinDistribution + 1),
+                                          testing::Range(1, MaxDice + 1)));
+
+// The request lines' percentages for a range, as RangeToPercentLine writes them.
+std::string RangePercent(AppState& s, const std::string& range) {
+  s.WaitInput = range;
+  RangeToPercentLine(s);
+  return s.WaitLine.substr(0, 8);
+}
+
+AppState Waiting(double p, int32_t mode = 1) {
+  AppState s;
+  s.EventMode = mode;
+  s.Probability = p;
+  s.WaitLimit = WaitLimitFor(p);
+  return s;
+}
+
+TEST(WaitingChart, OneSixth) {
+  AppState s = Waiting(1.0 / 6);
+  const WaitingChart chart = BuildWaitingChart(s.Probability, "", {});
+  EXPECT_EQ(chart.Title, "Ventetid, p = " + ProbabilityText(1.0 / 6));
+  EXPECT_EQ(chart.LastThrow, 26);  // the end of the 99 % fractile row
+  EXPECT_EQ(chart.Step, 1);
+  ASSERT_EQ(chart.Bars.size(), 26u);
+  EXPECT_NEAR(chart.Bars.front().Probability, 1.0 / 6, 1e-15);
+  EXPECT_DOUBLE_EQ(chart.Mean, 6.0);
+  // The 50 % row ends in throw 4, where the cumulative probability has passed one half.
+  EXPECT_GE(chart.Bars[3].Cumulative, 0.5);
+  EXPECT_LT(chart.Bars[2].Cumulative, 0.5);
+  double sum = 0;
+  for (const ChartBar& bar : chart.Bars) {
+    EXPECT_EQ(RangePercent(s, std::to_string(bar.Value)), Fixed(100 * bar.Probability, 8, 2));
+    EXPECT_EQ(RangePercent(s, ".." + std::to_string(bar.Value)), Fixed(100 * bar.Cumulative, 8, 2));
+    sum += bar.Probability;
+  }
+  EXPECT_NEAR(sum, chart.Bars.back().Cumulative, 1e-12);
+}
+
+TEST(WaitingChart, RareEventIsDrawnFromEveryFewThrows) {
+  const double p = 1.0 / 46656;
+  const WaitingChart chart = BuildWaitingChart(p, "A", {{ThrowMarkKind::TypedRange, 1000, 1003, false}});
+  EXPECT_EQ(chart.Title, "Ventetid for A, p = " + ProbabilityText(p));
+  EXPECT_EQ(chart.LastThrow, ThrowsForFraction(p, 0.99).Last);
+  EXPECT_GT(chart.Step, 1);
+  ASSERT_LE(chart.Bars.size(), static_cast<size_t>(MaxWaitingBars) + 3);
+  EXPECT_EQ(chart.Bars.front().Value, 1);
+  EXPECT_EQ(chart.Bars.back().Value, chart.LastThrow);
+  EXPECT_TRUE(std::is_sorted(chart.Bars.begin(), chart.Bars.end(),
+                             [](const ChartBar& a, const ChartBar& b) { return a.Value <= b.Value; }));
+  // The ends of the mark are drawn exactly.
+  for (int32_t end : {1000, 1003}) {
+    EXPECT_TRUE(std::any_of(chart.Bars.begin(), chart.Bars.end(),
+                            [end](const ChartBar& b) { return b.Value == end; }));
+  }
+}
+
+TEST(WaitingChart, NoBarsWithoutAWaitingTime) {
+  for (double p : {0.0, 1.0, -0.5, std::nan("")}) EXPECT_TRUE(BuildWaitingChart(p, "", {}).Bars.empty()) << p;
+}
+
+struct MarkCase {
+  const char* name;
+  int32_t mode;
+  bool percent;
+  const char* input;
+  std::vector<ThrowMark> marks;
+};
+
+class WaitingRequestMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(WaitingRequestMarks, AsTheRequestReadsIt) {
+  const MarkCase& c = GetParam();
+  AppState s = Waiting(1.0 / 6, c.mode);
+  s.WaitInput = c.input;
+  const std::vector<ThrowMark> marks = c.percent ? PercentRequestMarks(s) : RangeRequestMarks(s);
+  ASSERT_EQ(marks.size(), c.marks.size());
+  for (size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_EQ(marks[i].Kind, c.marks[i].Kind);
+    EXPECT_EQ(marks[i].First, c.marks[i].First);
+    EXPECT_EQ(marks[i].Last, c.marks[i].Last);
+    EXPECT_EQ(marks[i].OpenEnd, c.marks[i].OpenEnd);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneSixth, WaitingRequestMarks,
+    testing::Values(
+        MarkCase{"range", 1, false, "3..5", {{ThrowMarkKind::TypedRange, 3, 5, false}}},
+        MarkCase{"single_throw", 1, false, "7", {{ThrowMarkKind::TypedRange, 7, 7, false}}},
+        MarkCase{"open_upper_end", 2, false, "10..", {{ThrowMarkKind::TypedRange, 10, 55, false}}},
+        MarkCase{"upper_below_lower", 1, false, "9..3", {{ThrowMarkKind::TypedRange, 9, 9, true}}},
+        MarkCase{"refused_at_zero", 1, false, "0..5", {}}, MarkCase{"unreadable", 1, false, "12345", {}},
+        MarkCase{"percent_one_event",
+                 1,
+                 true,
+                 "50",
+                 {{ThrowMarkKind::LeftRange, 1, 4, false}, {ThrowMarkKind::MiddleRange, 2, 8, false}}},
+        MarkCase{"percent_two_events", 2, true, "90", {{ThrowMarkKind::LeftRange, 1, 13, false}}},
+        MarkCase{"percent_too_high", 1, true, "99.91", {}},
+        MarkCase{"percent_unreadable", 1, true, "1.2.3", {}}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+TEST(SimulationChart, WorkedExampleIsPointAndBar) {
+  AppState s;
+  LowerDieThreeReported(s);
+  SimulationChart chart = StartSimulationChart(s);
+  ASSERT_EQ(chart.Series.size(), 1u);
+  EXPECT_EQ(chart.Series[0].Name, "Hændelsen");
+  ASSERT_TRUE(chart.Series[0].Exact.has_value());
+  EXPECT_DOUBLE_EQ(*chart.Series[0].Exact, 7.0 / 36);
+
+  ASSERT_EQ(ReadThrowCount(s, "100"), ThrowCountCheck::Accepted);
+  const SimulationRun run = SimulateThrows(s, "100");
+  AddSimulationRun(chart, run);
+  ASSERT_EQ(chart.Series[0].Points.size(), 1u);
+  const SimulationPoint& point = chart.Series[0].Points[0];
+  EXPECT_EQ(point.Run, 1);
+  EXPECT_EQ(point.Count, 17);
+  EXPECT_DOUBLE_EQ(point.Frequency, 0.17);
+  // The bar is the interval of the block's line.
+  EXPECT_EQ(Fixed(point.Lower, 5, 3), "0.112");
+  EXPECT_EQ(Fixed(point.Upper, 5, 3), "0.244");
+  EXPECT_EQ(run.Lines.back(), " 90%-konfidensinterval: 0.112 .. 0.244");
+  EXPECT_EQ(run.Lines[3], " Antal forekomster af hændelsen: 17");
+}
+
+TEST(SimulationChart, TwoEventRunsFollowTheBlocks) {
+  AppState s;
+  SumSevenAndLowerDieThree(s);
+  SimulationChart chart = StartSimulationChart(s);
+  ASSERT_EQ(chart.Series.size(), 3u);
+  EXPECT_EQ(chart.Series[2].Name, "A*B");
+  EXPECT_FALSE(chart.Series[0].Exact.has_value());  // no report has run
+  for (const char* count : {"10", "2000", "9", "500"}) {
+    const ThrowCountCheck check = ReadThrowCount(s, count);
+    const SimulationRun run = SimulateThrows(s, count);
+    AddSimulationRun(chart, run);
+    if (check != ThrowCountCheck::Accepted) {
+      EXPECT_TRUE(run.Lines.empty());
+    }
+  }
+  EXPECT_EQ(chart.Runs, 3);  // the refused count added nothing
+  for (const SimulationSeries& series : chart.Series) {
+    ASSERT_EQ(series.Points.size(), 3u);
+    EXPECT_EQ(series.Points[2].Run, 3);
+    EXPECT_EQ(series.Points[2].Throws, 500);
+    EXPECT_DOUBLE_EQ(series.Points[2].Frequency, series.Points[2].Count / 500.0);
+    EXPECT_LE(series.Points[2].Lower, series.Points[2].Frequency);
+    EXPECT_GE(series.Points[2].Upper, series.Points[2].Frequency);
+  }
+  EXPECT_EQ(chart.Series[2].Points[2].Count, s.CountAB);
+  // A*B never more often than A or B.
+  EXPECT_LE(chart.Series[2].Points[1].Count,
+            std::min(chart.Series[0].Points[1].Count, chart.Series[1].Points[1].Count));
+  const ChartRange range = SimulationFrequencyRange(chart);
+  EXPECT_GE(range.Low, 0.0);
+  EXPECT_LE(range.High, 1.0);
+  for (const SimulationSeries& series : chart.Series) {
+    for (const SimulationPoint& point : series.Points) {
+      EXPECT_LE(range.Low, point.Lower);
+      EXPECT_GE(range.High, point.Upper);
+    }
+  }
+}
+
+struct ReportedCase {
+  const char* name;
+  std::function<void(AppState&)> state;
+  std::vector<std::optional<double>> exact;  // one event, or A, B and A*B
+};
+
+class ReportedProbabilities : public testing::TestWithParam<ReportedCase> {};
+
+TEST_P(ReportedProbabilities, AsTheLastReportLeftThem) {
+  const ReportedCase& c = GetParam();
+  AppState s;
+  c.state(s);
+  const SimulationChart chart = StartSimulationChart(s);
+  ASSERT_EQ(chart.Series.size(), c.exact.size());
+  for (size_t i = 0; i < c.exact.size(); ++i) EXPECT_EQ(chart.Series[i].Exact, c.exact[i]) << i;
+}
+
+void OneEventReport(AppState& s) {
+  s.EventMode = 1;
+  s.OutcomeCount = 36;
+  s.EventCount = 6;
+  s.Probability = 6.0 / 36;
+}
+
+void TwoEventReport(AppState& s) {
+  s.EventMode = 2;
+  s.OutcomeCount = 216;
+  s.ProbabilityA = 36.0 / 216;
+  s.ProbabilityB = 91.0 / 216;
+  s.ProbabilityAB = 0.0;
+  s.FractionTextA = "36/216";
+  s.FractionTextB = "91/216";
+  s.FractionTextAB = "     0/216";
+  s.EventCount = 91;
+  s.Probability = s.ProbabilityB;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ReportedProbabilities,
+    testing::Values(ReportedCase{"one_event_report", OneEventReport, {6.0 / 36}},
+                    ReportedCase{"no_report", [](AppState& s) { s.EventMode = 1; }, {std::nullopt}},
+                    ReportedCase{"one_event_then_distribution_of_three_dice",
+                                 [](AppState& s) {
+                                   OneEventReport(s);
+                                   s.DiceCount = 3;
+                                   s.OutcomeCount = 216;
+                                 },
+                                 {std::nullopt}},
+                    ReportedCase{"two_event_report", TwoEventReport, {36.0 / 216, 91.0 / 216, 0.0}},
+                    ReportedCase{"two_event_report_after_the_waiting_window",
+                                 [](AppState& s) {
+                                   TwoEventReport(s);
+                                   s.Probability = s.ProbabilityAB;  // the waiting window's last column
+                                 },
+                                 {36.0 / 216, 91.0 / 216, 0.0}},
+                    ReportedCase{"two_event_then_distribution_of_two_dice",
+                                 [](AppState& s) {
+                                   TwoEventReport(s);
+                                   s.OutcomeCount = 36;
+                                 },
+                                 {std::nullopt, std::nullopt, std::nullopt}},
+                    ReportedCase{"two_events_never_reported",
+                                 [](AppState& s) { s.EventMode = 2; },
+                                 {std::nullopt, std::nullopt, std::nullopt}}),
+    [](const testing::TestParamInfo<ReportedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

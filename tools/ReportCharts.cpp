@@ -1,0 +1,341 @@
+// The charts beside the reports, drawn with Qt Charts.
+#include "tools/ReportCharts.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QSet>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+#include "engine/Fractions.h"
+#include "engine/NumberFormat.h"
+
+namespace {
+
+const QColor BarColour(60, 110, 200);
+const QColor CumulativeColour(210, 30, 30);
+const QColor MeanColour(30, 140, 60);
+const QColor RangeColour(240, 150, 20);
+const QColor MiddleColour(110, 40, 150);
+const QColor EventColours[] = {QColor(60, 110, 200), QColor(30, 140, 60), QColor(150, 60, 170)};
+
+// Half the width of a bar, in values.
+constexpr double BarHalfWidth = 0.4;
+// The most marks a request makes: the left and the middle range.
+constexpr size_t MarkSeries = 2;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A tick step of 1, 2 or 5 times a power of ten that puts at most most ticks over span; at least 1.
+double NiceStep(double span, int most) {
+  const double raw = std::max(span / most, 1.0);
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 5.0}) {
+    if (m * power >= raw) return m * power;
+  }
+  return 10.0 * power;
+}
+
+// One drawing into a chart. It keeps the chart's axes and series between drawings, for Qt Charts
+// leaves graphics behind of every axis or series removed from a chart, and making them anew costs
+// more than filling them again: what the drawing uses is shown, and when the drawing ends every
+// other axis and series of the chart is hidden.
+class Drawing {
+ public:
+  explicit Drawing(QChart* chart) : chart(chart) {}
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+  ~Drawing() {
+    for (QAbstractSeries* series : chart->series()) {
+      if (!used.contains(series) && series->isVisible()) series->setVisible(false);
+    }
+    for (QAbstractAxis* axis : chart->axes()) {
+      if (!used.contains(axis) && axis->isVisible()) axis->setVisible(false);
+    }
+  }
+
+  // The value axis at alignment, made the first time.
+  QValueAxis* Axis(Qt::Alignment alignment) {
+    QValueAxis* axis = nullptr;
+    for (QAbstractAxis* kept : chart->axes()) {
+      auto* value = qobject_cast<QValueAxis*>(kept);
+      if (value && value->alignment() == alignment) axis = value;
+    }
+    if (!axis) {
+      axis = new QValueAxis;
+      chart->addAxis(axis, alignment);
+    }
+    Use(axis);
+    return axis;
+  }
+
+  // The series named key, made and attached to x and y the first time.
+  template <typename Series>
+  Series* Kept(const QString& key, QAbstractAxis* x, QAbstractAxis* y) {
+    for (QAbstractSeries* series : chart->series()) {
+      if (series->objectName() == key) {
+        Use(series);
+        return static_cast<Series*>(series);
+      }
+    }
+    Series* series = nullptr;
+    if constexpr (std::is_same_v<Series, QAreaSeries>) {
+      auto* top = new QLineSeries;
+      series = new QAreaSeries(top);
+      top->setParent(series);
+    } else {
+      series = new Series;
+    }
+    series->setObjectName(key);
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    used.insert(series);
+    return series;
+  }
+
+  // A series made but not wanted in this drawing: hidden when it ends.
+  void Drop(QAbstractSeries* series) { used.remove(series); }
+
+  QChart* const chart;
+
+ private:
+  template <typename Shown>
+  void Use(Shown* shown) {
+    used.insert(shown);
+    if (!shown->isVisible()) shown->setVisible(true);
+  }
+
+  QSet<QObject*> used;
+};
+
+// An axis with its title, range and black labels, its ticks set by tickCount and no label format.
+QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, double low,
+                            double high) {
+  QValueAxis* axis = drawing.Axis(alignment);
+  axis->setTitleText(title);
+  axis->setTitleBrush(QBrush(Qt::black));
+  axis->setLabelsColor(Qt::black);
+  axis->setTickType(QValueAxis::TicksFixed);
+  axis->setTickCount(5);
+  axis->setLabelFormat(QString());
+  axis->setRange(low, high);
+  return axis;
+}
+
+// The bottom axis of whole numbers (values, throw numbers, runs) from low to high.
+QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, double high) {
+  QValueAxis* axis = ProbabilityAxis(drawing, Qt::AlignBottom, title, low, high);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(NiceStep(high - low, 12));
+  axis->setLabelFormat(QStringLiteral("%d"));
+  return axis;
+}
+
+// An axis that names the series drawn in colour against it, in place of a legend entry.
+void NameInColour(QValueAxis* axis, const QColor& colour) {
+  axis->setTitleBrush(colour.darker(120));
+  axis->setLabelsColor(colour.darker(120));
+}
+
+void HideFromLegend(QChart* chart, QAbstractSeries* series) {
+  for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+}
+
+// The outline of the bars with values first .. last: separate bars, or, when the bars are too
+// many to draw one by one, the area under their tops.
+QList<QPointF> BarOutline(const std::vector<ChartBar>& bars, bool separate, int64_t first, int64_t last) {
+  QList<QPointF> outline;
+  for (const ChartBar& bar : bars) {
+    if (bar.Value < first || bar.Value > last) continue;
+    const double x = bar.Value;
+    if (separate) {
+      outline << QPointF(x - BarHalfWidth, 0) << QPointF(x - BarHalfWidth, bar.Probability)
+              << QPointF(x + BarHalfWidth, bar.Probability) << QPointF(x + BarHalfWidth, 0);
+    } else {
+      if (outline.isEmpty()) outline << QPointF(x, 0);
+      outline << QPointF(x, bar.Probability);
+    }
+  }
+  if (!separate && !outline.isEmpty()) outline << QPointF(outline.back().x(), 0);
+  return outline;
+}
+
+// A marked stretch of throws in the waiting-time chart.
+struct Stretch {
+  QString name;
+  int64_t first;
+  int64_t last;
+  QBrush brush;
+};
+
+// The bars, the marked stretches over them, the cumulative line and the mean, on a value axis
+// named xTitle; the cumulative probability has its own axis on the right.
+void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate, const QString& xTitle,
+              const QString& meanName, double mean, const std::vector<Stretch>& stretches) {
+  if (bars.empty()) return;
+  QChart* chart = drawing.chart;
+  const double margin = separate ? 0.5 : 0.0;
+  QValueAxis* x = WholeNumberAxis(drawing, xTitle, bars.front().Value - margin, bars.back().Value + margin);
+  double highest = 0.0;
+  for (const ChartBar& bar : bars) highest = std::max(highest, bar.Probability);
+  QValueAxis* y =
+      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), 0.0, highest * 1.1);
+  y->applyNiceNumbers();
+  // As many decimals as the step between the ticks needs, and no more.
+  const double tickStep = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
+  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
+  y->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+  NameInColour(y, BarColour);
+  QValueAxis* cumulativeAxis =
+      ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 0.0, 1.0);
+  cumulativeAxis->setTickCount(6);
+  cumulativeAxis->setLabelFormat(QStringLiteral("%.1f"));
+  NameInColour(cumulativeAxis, CumulativeColour);
+
+  auto* all = drawing.Kept<QAreaSeries>(QStringLiteral("bars"), x, y);
+  all->upperSeries()->replace(BarOutline(bars, separate, bars.front().Value, bars.back().Value));
+  all->setName(QStringLiteral("Sandsynlighed"));
+  all->setColor(BarColour);
+  all->setBorderColor(BarColour.darker(130));
+  HideFromLegend(chart, all);
+  // Both marks are made with the first drawing, so that they always lie over the bars and under
+  // the lines; one that is not wanted stays hidden.
+  for (size_t i = 0; i < MarkSeries; ++i) {
+    auto* marked = drawing.Kept<QAreaSeries>(QStringLiteral("mark %1").arg(i), x, y);
+    const QList<QPointF> outline = i < stretches.size()
+                                       ? BarOutline(bars, separate, stretches[i].first, stretches[i].last)
+                                       : QList<QPointF>();
+    if (outline.isEmpty()) {  // no mark, or one beyond the bars drawn
+      drawing.Drop(marked);
+      continue;
+    }
+    marked->upperSeries()->replace(outline);
+    marked->setName(stretches[i].name);
+    marked->setBrush(stretches[i].brush);
+    marked->setBorderColor(stretches[i].brush.color().darker(130));
+  }
+
+  auto* cumulative = drawing.Kept<QLineSeries>(QStringLiteral("cumulative"), x, cumulativeAxis);
+  QList<QPointF> points;
+  for (const ChartBar& bar : bars) points << QPointF(bar.Value, bar.Cumulative);
+  cumulative->replace(points);
+  cumulative->setName(QStringLiteral("Kumuleret"));
+  cumulative->setPen(QPen(CumulativeColour, 2));
+  cumulative->setPointsVisible(separate);
+  HideFromLegend(chart, cumulative);
+
+  auto* meanLine = drawing.Kept<QLineSeries>(QStringLiteral("mean"), x, y);
+  meanLine->replace({QPointF(mean, 0.0), QPointF(mean, y->max())});
+  meanLine->setName(meanName);
+  meanLine->setPen(QPen(MeanColour, 2, Qt::DashLine));
+}
+
+QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2").arg(first).arg(last); }
+
+}  // namespace
+
+void ClearChart(QChart* chart) {
+  { const Drawing nothing(chart); }
+  chart->setTitle(QString());
+}
+
+void ShowDistributionChart(QChart* chart, const DistributionChart& data) {
+  Drawing drawing(chart);
+  chart->setTitle(Text(data.Title));
+  ShowBars(drawing, data.Bars, true, QStringLiteral("Værdi"),
+           QStringLiteral("Middelværdi ") + Text(Fixed(data.Mean, 0, 3)), data.Mean, {});
+}
+
+void ShowWaitingChart(QChart* chart, const WaitingChart& data) {
+  Drawing drawing(chart);
+  chart->setTitle(Text(data.Title));
+  std::vector<Stretch> stretches;
+  for (const ThrowMark& mark : data.Marks) {
+    const int64_t last = mark.OpenEnd ? data.LastThrow : mark.Last;
+    switch (mark.Kind) {
+      case ThrowMarkKind::TypedRange:
+        stretches.push_back({mark.OpenEnd ? QStringLiteral("Kast %1 og senere").arg(mark.First)
+                                          : QStringLiteral("Indtastet ") + RangeText(mark.First, mark.Last),
+                             mark.First, last, QBrush(RangeColour)});
+        break;
+      case ThrowMarkKind::LeftRange:
+        stretches.push_back({QStringLiteral("Venstre ") + RangeText(mark.First, mark.Last), mark.First, last,
+                             QBrush(RangeColour)});
+        break;
+      case ThrowMarkKind::MiddleRange:
+        stretches.push_back({QStringLiteral("Midter ") + RangeText(mark.First, mark.Last), mark.First, last,
+                             QBrush(MiddleColour, Qt::BDiagPattern)});
+        break;
+    }
+  }
+  ShowBars(drawing, data.Bars, data.Step == 1, QStringLiteral("Kast nr."),
+           QStringLiteral("Middeltal ") + Text(Fixed(data.Mean, 0, 2)), data.Mean, stretches);
+}
+
+void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
+  Drawing drawing(chart);
+  chart->setTitle(QStringLiteral("Relativ hyppighed med 90%-konfidensinterval"));
+  const double lastRun = std::max(1, data.Runs) + 0.5;
+  QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), 0.5, lastRun);
+  const ChartRange range = SimulationFrequencyRange(data);
+  QValueAxis* y =
+      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"), range.Low, range.High);
+  y->setTickCount(std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1);
+  y->setLabelFormat(QStringLiteral("%.2f"));
+
+  const double cap = 0.08;
+  for (size_t i = 0; i < data.Series.size(); ++i) {
+    const SimulationSeries& series = data.Series[i];
+    const QColor colour = EventColours[i % std::size(EventColours)];
+    // Two-event points stand a little apart, so that their bars do not hide each other.
+    const double offset = (static_cast<double>(i) - (static_cast<double>(data.Series.size()) - 1) / 2) * 0.2;
+    // The legend's entry: the event's name and colour, with its exact probability when known.
+    QString name = Text(series.Name);
+    if (series.Exact) {
+      // An impossible or certain event reads 0 or 1, as in the two-event report.
+      const double p = *series.Exact;
+      name += QStringLiteral(" (P = %1)")
+                  .arg(p == 0.0   ? QStringLiteral("0")
+                       : p == 1.0 ? QStringLiteral("1")
+                                  : Text(ProbabilityText(p)));
+    }
+    auto* entry = drawing.Kept<QScatterSeries>(QStringLiteral("event %1").arg(i), x, y);
+    entry->setName(name);
+    entry->setColor(colour);
+    entry->setBorderColor(colour.darker(130));
+    entry->setMarkerSize(9);
+    if (series.Exact) {
+      auto* exact = drawing.Kept<QLineSeries>(QStringLiteral("exact %1").arg(i), x, y);
+      exact->replace({QPointF(0.5, *series.Exact), QPointF(lastRun, *series.Exact)});
+      exact->setPen(QPen(colour, 1.5, Qt::DashLine));
+      HideFromLegend(chart, exact);
+    }
+    // Each run's interval and point, the point over its interval: a bar from Lower to Upper with
+    // a cap at either end, in one stroke.
+    for (const SimulationPoint& point : series.Points) {
+      const double at = point.Run + offset;
+      auto* bar = drawing.Kept<QLineSeries>(QStringLiteral("bar %1 %2").arg(i).arg(point.Run), x, y);
+      bar->replace({QPointF(at - cap, point.Lower), QPointF(at + cap, point.Lower), QPointF(at, point.Lower),
+                    QPointF(at, point.Upper), QPointF(at - cap, point.Upper),
+                    QPointF(at + cap, point.Upper)});
+      bar->setPen(QPen(colour, 1.5));
+      HideFromLegend(chart, bar);
+      auto* dot = drawing.Kept<QScatterSeries>(QStringLiteral("point %1 %2").arg(i).arg(point.Run), x, y);
+      dot->replace({QPointF(at, point.Frequency)});
+      dot->setColor(colour);
+      dot->setBorderColor(colour.darker(130));
+      dot->setMarkerSize(9);
+      HideFromLegend(chart, dot);
+    }
+  }
+}

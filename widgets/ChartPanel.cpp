@@ -1,0 +1,214 @@
+// The chart beside a report.
+#include "widgets/ChartPanel.h"
+
+#include <QAbstractAxis>
+#include <QAction>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QToolButton>
+
+#include "widgets/Icons.h"
+#include "widgets/Messages.h"
+#include "widgets/ReportToolbar.h"
+#include "widgets/ToolButtons.h"
+
+namespace {
+
+// The least size of a chart that shows the titles of its vertical axes beside their numbers.
+constexpr int TitledWidth = 320;
+constexpr int TitledHeight = 240;
+
+const QString PngFilter = QStringLiteral("PNG-billede (*.png)");
+const QString SvgFilter = QStringLiteral("SVG-tegning (*.svg)");
+
+bool IsSvgName(const QString& fileName) {
+  return QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+}
+
+bool IsPngName(const QString& fileName) {
+  return QFileInfo(fileName).suffix().compare("png", Qt::CaseInsensitive) == 0;
+}
+
+// Gives a splitter with the report over the chart its first share of the height, once the
+// splitter has one: a little more for the report, whose lines should not scroll away.
+class InitialShare : public QObject {
+ public:
+  explicit InitialShare(QSplitter* splitter) : QObject(splitter), splitter(splitter) {
+    splitter->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == splitter && event->type() == QEvent::Resize && splitter->height() > 0) {
+      const int room = splitter->height() - splitter->handleWidth();
+      splitter->setSizes({room * 55 / 100, room - room * 55 / 100});
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QSplitter* splitter;
+};
+
+}  // namespace
+
+ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChart, parent) {
+  setObjectName(QString::fromLatin1(name));
+  setRenderHint(QPainter::Antialiasing);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::ClickFocus);  // not a tab stop, like the report memos
+  setMinimumSize(MinChartSide, MinChartSide);
+  QChart* picture = chart();
+  picture->setBackgroundRoundness(0);
+  picture->setDropShadowEnabled(false);
+  picture->setMargins(QMargins(2, 2, 2, 2));
+  picture->layout()->setContentsMargins(0, 0, 0, 0);
+  picture->legend()->setAlignment(Qt::AlignBottom);
+  QFont small = picture->legend()->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  picture->legend()->setFont(small);
+
+  // Started by the paint that shows the report beside the chart, so the drawing comes after it.
+  drawTimer = new QTimer(this);
+  drawTimer->setSingleShot(true);
+  drawTimer->setInterval(0);
+  connect(drawTimer, &QTimer::timeout, this, &ChartPanel::DrawPending);
+
+  CopyAction = new QAction(QStringLiteral("Kopier diagram"), this);
+  CopyAction->setObjectName(QStringLiteral("CopyChartAction"));
+  CopyAction->setShortcut(QKeySequence::Copy);
+  CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  SaveAction = new QAction(QStringLiteral("Gem diagram ..."), this);
+  SaveAction->setObjectName(QStringLiteral("SaveChartAction"));
+  addAction(CopyAction);
+  addAction(SaveAction);
+  // The plot area changes when a drawing shows its axes: a small chart leaves out their titles.
+  connect(picture, &QChart::plotAreaChanged, this, &ChartPanel::FitAxisTitles);
+  connect(CopyAction, &QAction::triggered, this, &ChartPanel::CopyPicture);
+  connect(SaveAction, &QAction::triggered, this, &ChartPanel::SavePictureAs);
+}
+
+void ChartPanel::Draw(std::function<void(QChart*)> draw) {
+  pending = std::move(draw);
+  // What the chart showed is out of date: the next paint shows the panel empty, at no cost, and
+  // sets the drawing going.
+  chart()->setOpacity(0.0);  // not hidden: a hidden chart lays out its axes wrongly
+  viewport()->update();
+}
+
+void ChartPanel::DrawPending() {
+  if (!pending || !isVisible()) return;
+  const std::function<void(QChart*)> draw = std::move(pending);
+  pending = nullptr;
+  draw(chart());
+  chart()->setOpacity(1.0);
+}
+
+void ChartPanel::paintEvent(QPaintEvent* event) {
+  QChartView::paintEvent(event);
+  if (pending) drawTimer->start();
+}
+
+void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("ChartMenu"));
+  menu.addAction(CopyAction);
+  menu.addAction(SaveAction);
+  menu.exec(event->globalPos());
+  event->accept();
+}
+
+void ChartPanel::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  FitAxisTitles();
+}
+
+void ChartPanel::FitAxisTitles() {
+  const bool roomy = width() >= TitledWidth && height() >= TitledHeight;
+  for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) {
+    if (axis->isTitleVisible() != roomy) axis->setTitleVisible(roomy);
+  }
+}
+
+QImage ChartPanel::Picture() {
+  DrawPending();  // the picture shows the latest results, also when they came a moment ago
+  return grab().toImage();
+}
+
+void ChartPanel::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+bool ChartPanel::SavePicture(const QString& fileName) {
+  if (!IsSvgName(fileName)) return Picture().save(fileName, "PNG");
+  DrawPending();
+  QSvgGenerator svg;
+  svg.setFileName(fileName);
+  svg.setSize(size());
+  svg.setViewBox(rect());
+  svg.setTitle(chart()->title());
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  render(&painter, QRectF(rect()), rect());
+  return painter.end();
+}
+
+void ChartPanel::SavePictureAs() {
+  QString filter = PngFilter;
+  QString fileName =
+      QFileDialog::getSaveFileName(window(), QStringLiteral("Gem diagram"), QStringLiteral("diagram.png"),
+                                   PngFilter + QStringLiteral(";;") + SvgFilter, &filter);
+  if (fileName.isEmpty()) return;
+  // A name without either ending gets the one of the kind chosen in the dialog.
+  if (!IsSvgName(fileName) && !IsPngName(fileName)) {
+    fileName += filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+  }
+  if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
+}
+
+QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts) {
+  QToolButton* button =
+      MakePictureButton("ChartButton", ChartIcon(), "Vis eller skjul diagrammet", toolbar.bevel);
+  button->setText(QStringLiteral("Diagram"));
+  button->setCheckable(true);
+  button->setChecked(true);
+  auto* row = static_cast<QBoxLayout*>(toolbar.bevel->layout());
+  const int closeAt = toolbar.close ? row->indexOf(toolbar.close) : -1;
+  row->insertWidget(closeAt >= 0 ? closeAt : row->count(), button);
+  QObject::connect(button, &QToolButton::toggled, button, std::move(showCharts));
+  return button;
+}
+
+QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts) {
+  return AddChartButton(toolbar, [charts](bool shown) {
+    for (QWidget* chart : charts) chart->setVisible(shown);
+  });
+}
+
+Qt::Orientation ChartBesideOrBelow(int reportWidth, int room) {
+  return reportWidth + MinChartWidth <= room ? Qt::Horizontal : Qt::Vertical;
+}
+
+QSplitter* MakeChartSplitter(QWidget* report, QWidget* chart, Qt::Orientation orientation, QWidget* parent) {
+  auto* splitter = new QSplitter(orientation, parent);
+  splitter->setObjectName(QStringLiteral("ChartSplitter"));
+  splitter->addWidget(report);
+  splitter->addWidget(chart);
+  splitter->setChildrenCollapsible(false);
+  splitter->setStretchFactor(0, orientation == Qt::Horizontal ? 0 : 1);
+  splitter->setStretchFactor(1, 1);
+  if (orientation == Qt::Vertical) new InitialShare(splitter);
+  return splitter;
+}

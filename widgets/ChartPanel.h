@@ -1,0 +1,79 @@
+// A chart beside a report: the chart view, whose context menu and Ctrl+C copy the picture to the
+// clipboard and save it as PNG or SVG; the splitter that puts it beside or under the report; and
+// the toolbar's "Diagram" button that shows or hides it.
+#pragma once
+
+#include <QChartView>
+#include <QImage>
+#include <QList>
+#include <QTimer>
+#include <functional>
+
+class QAction;
+class QSplitter;
+class QToolButton;
+struct ReportToolbar;
+
+// The narrowest a chart beside a report is made, and the least height of a chart under one, in
+// pixels. Three charts in columns side by side may each be narrower: never below MinChartSide.
+inline constexpr int MinChartWidth = 360;
+inline constexpr int MinChartHeight = 200;
+inline constexpr int MinChartSide = 160;
+
+class ChartPanel : public QChartView {
+  Q_OBJECT
+
+ public:
+  ChartPanel(const char* name, QWidget* parent);
+
+  // Draws the chart with draw right after the window's next paint, which shows the report beside
+  // it, so that the chart never holds up the report; a hidden chart is drawn once it is shown, and
+  // costs nothing before. A drawing not yet made gives way to a later one.
+  void Draw(std::function<void(QChart*)> draw);
+  // A drawing is waiting to be made.
+  bool DrawingPending() const { return static_cast<bool>(pending); }
+
+  // The chart as the screen shows it.
+  QImage Picture();
+  // Puts the picture on the clipboard.
+  void CopyPicture();
+  // Writes the picture to fileName: SVG when the name ends in ".svg", PNG otherwise. False when
+  // the file cannot be written.
+  bool SavePicture(const QString& fileName);
+  // Asks for a file in the platform's file dialog and saves the picture there; a picture that
+  // cannot be written gets a message, and cancelling writes nothing.
+  void SavePictureAs();
+
+  QAction* CopyAction;  // "Kopier diagram", Ctrl+C while the chart has the focus
+  QAction* SaveAction;  // "Gem diagram ..."
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void DrawPending();
+
+  std::function<void(QChart*)> pending;
+  QTimer* drawTimer;
+
+  // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.
+  void FitAxisTitles();
+};
+
+// The checkable tool button "Diagram" (ChartButton), checked, put into the toolbar's bevel before
+// its close button. Toggling it calls showCharts with the new state.
+QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts);
+
+// The same for a window with charts that are simply shown or hidden together.
+QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts);
+
+// Whether a chart fits beside a report reportWidth wide in a window that may be room wide; else
+// it goes under the report.
+Qt::Orientation ChartBesideOrBelow(int reportWidth, int room);
+
+// The report and its chart in a splitter (ChartSplitter). Side by side, the report keeps its
+// width and the chart takes what the window gains; one under the other, they share the height.
+// Neither can be pushed out of sight.
+QSplitter* MakeChartSplitter(QWidget* report, QWidget* chart, Qt::Orientation orientation, QWidget* parent);
