@@ -13,11 +13,13 @@
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
+#include "widgets/FirstPaint.h"
 #include "widgets/HelpWindow.h"
 
-Program::Program() {
+Program::Program(ToolWindows toolWindows)
+    : toolWindowsAfterFirstPaint(toolWindows == ToolWindows::AfterFirstPaint) {
   CreateWindows();
-  BindExampleLists();
+  if (!toolWindowsAfterFirstPaint) EnsureToolWindows();
 }
 
 Program::~Program() {
@@ -27,12 +29,22 @@ Program::~Program() {
 }
 
 // The order matters: the result window attaches itself to the main window, and the main window
-// reads the About box's version when it is first shown. A new window joins with one line here.
+// reads the About box's version when it is first shown. A new window joins with one line here or
+// in CreateToolWindows, which goes on in the same order.
 void Program::CreateWindows() {
   form1 = new TForm1(*this);
   form2 = new TForm2(*this);
   aboutBox = new TAboutBox(form1);
   overskrif = new TOverskrif(form1->Output(), form1);
+}
+
+void Program::EnsureToolWindows() {
+  if (form3 != nullptr) return;
+  CreateToolWindows();
+  BindExampleLists();
+}
+
+void Program::CreateToolWindows() {
   form3 = new TForm3(*this);
   form4 = new TForm4(*this);
   statForm = new TStatForm(*this);
@@ -50,7 +62,10 @@ void Program::BindExampleLists() {
   state.Examples.AB = &form6->ExamplesAB();
 }
 
-void Program::Start() { form1->show(); }
+void Program::Start() {
+  form1->show();
+  if (toolWindowsAfterFirstPaint) RunAfterFirstPaint(form1, [this] { EnsureToolWindows(); });
+}
 
 ReportOutput& Program::Output() { return form1->Output(); }
 

@@ -21,15 +21,25 @@ class TOverskrif;
 class TStatForm;
 class TForm7;
 
+// When the windows after the heading dialog are made: all at once with the first four, or just
+// after the main window's first paint, so that the main window is on screen sooner.
+enum class ToolWindows { AtOnce, AfterFirstPaint };
+
 class Program {
  public:
-  // Creates every window, hidden; Start shows the main window.
-  Program();
+  // Creates the windows, hidden, in their order; Start shows the main window. With
+  // ToolWindows::AfterFirstPaint the windows from the one-event dialog on are made after the main
+  // window's first paint, or sooner when a command needs one of them.
+  explicit Program(ToolWindows toolWindows = ToolWindows::AtOnce);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   void Start();
+
+  // Makes the windows from the one-event dialog on when they do not exist yet. Every command that
+  // opens one of them calls it first.
+  void EnsureToolWindows();
 
   // Opens the help at its first page in front of asker's window.
   void ShowHelp(QWidget* asker);
@@ -57,8 +67,10 @@ class Program {
 
  private:
   void CreateWindows();
+  void CreateToolWindows();
   // The throw checkers' memos become the examples lists the enumerations write to.
   void BindExampleLists();
 
   QPointer<HelpWindow> help;
+  bool toolWindowsAfterFirstPaint = false;
 };

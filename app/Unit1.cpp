@@ -222,5 +222,6 @@ void TForm1::Omprogrammet1Click() { program.aboutBox->exec(); }
 void TForm1::ShowDistribution(int kind, const char* title) {
   program.state.DistributionKind = kind;
   program.state.DistributionTitle = title;
+  program.EnsureToolWindows();
   program.form9->exec();
 }

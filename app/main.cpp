@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   PrepareApplication(application);
-  Program program;
+  Program program(ToolWindows::AfterFirstPaint);
   program.Start();
   return QApplication::exec();
 }

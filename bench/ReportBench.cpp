@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "report/TwoEventReport.h"
 
@@ -134,7 +135,8 @@ int FirstPaintChild(int argc, char* argv[], const std::string& kind, int pipe) {
   std::unique_ptr<QMainWindow> bare;
   QWidget* window = nullptr;
   if (kind == "program") {
-    program = std::make_unique<Program>();
+    PrepareApplication(application);
+    program = std::make_unique<Program>(ToolWindows::AfterFirstPaint);
     window = program->form1;
   } else {
     bare = std::make_unique<QMainWindow>();

@@ -163,6 +163,7 @@ void TForm2::RunEventLoop() {
 }
 
 void TForm2::ShowEventDialog() {
+  program.EnsureToolWindows();
   if (program.state.EventMode == 1) {
     program.form3->exec();
   } else {
@@ -219,6 +220,7 @@ void TForm2::SpeedButton4Click() {
 void TForm2::SpeedButton5Click() { program.form1->close(); }
 
 void TForm2::SpeedButton6Click() {
+  program.EnsureToolWindows();
   if (program.state.EventMode == 1) {
     program.form4->exec();
   } else {
@@ -230,14 +232,20 @@ void TForm2::SpeedButton7Click() {
   const double p = program.state.Probability;
   if (!(p > 0) || p >= 1) {
     ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
-  } else if (program.state.EventMode == 1) {
+    return;
+  }
+  program.EnsureToolWindows();
+  if (program.state.EventMode == 1) {
     program.statForm->exec();
   } else {
     program.form7->exec();
   }
 }
 
-void TForm2::SpeedButton8Click() { program.form8->exec(); }
+void TForm2::SpeedButton8Click() {
+  program.EnsureToolWindows();
+  program.form8->exec();
+}
 
 // The new line may fall below the visible part of a long report, so it is scrolled into view.
 void TForm2::AppendOnce(QToolButton* button, const std::string& line) {

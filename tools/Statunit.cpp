@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "output/ReportOutput.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/Icons.h"
 #include "widgets/Fonts.h"
 #include "widgets/Messages.h"
 
@@ -45,12 +45,12 @@ TStatForm::TStatForm(Program& program)
   Label1 = new QLabel(QStringLiteral("Talområde: "), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Edit1 = MakeWaitingField("Edit1", Panel1);
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
+  BitBtn1 = new QPushButton(OkIcon(), QStringLiteral("OK"), Panel1);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   Label2 = new QLabel(QStringLiteral("Procent:"), Panel1);
   Label2->setObjectName(QStringLiteral("Label2"));
   Edit2 = MakeWaitingField("Edit2", Panel1);
-  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
+  BitBtn2 = new QPushButton(OkIcon(), QStringLiteral("OK"), Panel1);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "output/ReportOutput.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/Icons.h"
 #include "widgets/Fonts.h"
 #include "widgets/Messages.h"
 
@@ -39,7 +39,7 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
 QToolButton* MakeOkButton(const char* name, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogOkButton));
+  button->setIcon(OkIcon());
   return button;
 }
 

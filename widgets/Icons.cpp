@@ -189,6 +189,13 @@ QIcon GlassesTickIcon() {
   });
 }
 
+QIcon OkIcon() {
+  return MakeIcon([](QPainter& p) {
+    p.setPen(QPen(QColor(30, 150, 50), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(6, 17), QPointF(13, 24), QPointF(26, 9)}));
+  });
+}
+
 QIcon DigitsIcon() {
   return MakeIcon([](QPainter& p) {
     DrawText(p, QRectF(0, 1, 32, 15), QStringLiteral("1 2"), 13, QColor(20, 60, 160));

@@ -17,6 +17,8 @@ QIcon TwoDiceIcon();
 QIcon ThrowDiceIcon();
 QIcon ExitDoorIcon();
 QIcon EraserIcon();
+// A green tick: the OK buttons of the request fields.
+QIcon OkIcon();
 // Bars of a distribution over an axis.
 QIcon DistributionIcon();
 // A framed chart: falling bars and a rising line.

@@ -46,6 +46,34 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // As the program starts: the windows after the heading dialog come right after the main
+  // window's first paint, in their order, and their example memos become the examples lists.
+  void toolWindowsFollowTheFirstPaint() {
+    Program program(ToolWindows::AfterFirstPaint);
+    QVERIFY(program.overskrif != nullptr);
+    QVERIFY(program.form3 == nullptr);
+    program.Start();
+    QTRY_VERIFY(program.form9 != nullptr);
+    const QList<QObject*> windows = program.form1->children();
+    QList<QString> order;
+    for (QObject* child : windows) {
+      if (child->objectName().startsWith("Form") || child->objectName() == "StatForm")
+        order << child->objectName();
+    }
+    QCOMPARE(order, QList<QString>({"Form3", "Form4", "StatForm", "Form5", "Form6", "Form7", "Form8",
+                                    "Form9"}));
+    QVERIFY(program.state.Examples.OneEvent != nullptr && program.state.Examples.AB != nullptr);
+  }
+
+  // A command that needs one of them before that paint makes them first.
+  void aCommandBeforeTheFirstPaintMakesTheToolWindows() {
+    Program program(ToolWindows::AfterFirstPaint);
+    program.Start();
+    WhenModal("Form9", [](QWidget* w) { w->close(); });
+    Action(program, "jentalsum1")->trigger();
+    QVERIFY(program.form9 != nullptr && program.form3 != nullptr);
+  }
+
   void showingTakesTheWorkAreaAndCentresTheSplash() {
     Program program;
     program.Start();

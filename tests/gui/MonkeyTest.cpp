@@ -510,7 +510,11 @@ class MonkeyTest : public QObject {
     QApplication::setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    auto program = StartedProgram();
+    // Started as main() starts it, the windows after the heading dialog made after the first paint,
+    // so that commands may come before them; the splash is skipped.
+    auto program = std::make_unique<Program>(ToolWindows::AfterFirstPaint);
+    program->Start();
+    program->form1->Timer1Timer();
     QPrinter& printer = program->form1->Output().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("monkey.pdf")));
