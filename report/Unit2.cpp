@@ -40,6 +40,9 @@ TForm2::TForm2(Program& program) : QWidget(program.form1->ClientArea()), program
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), font(), this);
   Panel1 = BuildToolbar();
   Panel3 = BuildPanel3();
+  // The window has no field, so Tab walks its buttons: the keyboard reaches every command, and
+  // Space presses the button that has the focus.
+  for (QToolButton* button : findChildren<QToolButton*>()) button->setFocusPolicy(Qt::TabFocus);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);

@@ -266,6 +266,25 @@ class OneEventFlowTest : public QObject {
     }
     QCOMPARE(form2->SpeedButton12->text(), QStringLiteral("P(A|B)"));
   }
+
+  // A keyboard user tabs to "Tjek kast" and presses Space.
+  void theKeyboardReachesTheToolbar() {
+    StateEvent([this] { Menu(); }, {"2", "", "7", "", "", "", ""});
+    program->form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program->form1));
+    form2->SpeedButton1->setFocus(Qt::TabFocusReason);
+    for (int tab = 0; tab < 12 && !form2->SpeedButton6->hasFocus(); ++tab) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(form2->SpeedButton6->hasFocus());
+    bool opened = false;
+    WhenModal("Form4", [&](QWidget* w) {
+      opened = true;
+      w->close();
+    });
+    QTest::keyClick(form2->SpeedButton6, Qt::Key_Space);
+    QVERIFY(opened);
+  }
 };
 
 QTEST_MAIN(OneEventFlowTest)
