@@ -71,7 +71,8 @@ void TwentyTwoEventRunsDrawn(benchmark::State& state) {
 BENCHMARK(TwentyTwoEventRunsDrawn)->Unit(benchmark::kMicrosecond);
 
 // Times a window's work in two steps: up to the first paint of its report (the time shown, which
-// the charts must not delay), and up to its charts drawn and painted (the counter with_charts_ms).
+// the charts must not delay), and up to its charts drawn and painted (the counter with_charts_ms);
+// longest_turn_ms is the longest single pass of the event loop in all of it.
 class PaintClock : public QObject {
  public:
   explicit PaintClock(QWidget* report) : report(report) { report->installEventFilter(this); }
@@ -80,21 +81,30 @@ class PaintClock : public QObject {
            const std::function<void()>& undo = {}) {
     const QList<ChartPanel*> charts = window->findChildren<ChartPanel*>();
     double withCharts = 0;
+    double longestTurn = 0;
     for (auto _ : state) {
       painted = -1;
       clock.start();
       act();
+      // Each pass of the event loop is timed too: the longest is how long the window stops
+      // answering the user while the charts are drawn.
+      const auto turn = [this, &longestTurn] {
+        const qint64 start = clock.nsecsElapsed();
+        QCoreApplication::processEvents();
+        longestTurn = std::max(longestTurn, static_cast<double>(clock.nsecsElapsed() - start) / 1e6);
+      };
       while (painted < 0 || std::any_of(charts.begin(), charts.end(), [](const ChartPanel* c) {
                return c->isVisible() && c->DrawingPending();
              })) {
-        QCoreApplication::processEvents();
+        turn();
       }
-      QCoreApplication::processEvents();  // the paint of the charts drawn last
+      turn();  // the paint of the charts drawn last
       withCharts += static_cast<double>(clock.nsecsElapsed()) / 1e6;
       state.SetIterationTime(static_cast<double>(painted) / 1e9);
       if (undo) undo();
     }
     state.counters["with_charts_ms"] = benchmark::Counter(withCharts, benchmark::Counter::kAvgIterations);
+    state.counters["longest_turn_ms"] = longestTurn;
   }
 
  protected:
@@ -109,34 +119,51 @@ class PaintClock : public QObject {
   qint64 painted = -1;
 };
 
-// The distribution window computes six dice: the table, then its chart.
+// The distribution window computes six dice: the table, then its chart. The pip sum and the
+// highest pip take turns, so that every chart is drawn anew, as when a pupil changes the question.
 void DistributionWindowSixDice(benchmark::State& state) {
   AppState& s = program->state;
-  s.DistributionKind = SumDistribution;
-  s.DistributionTitle = "Øjentalsum-fordeling";
   TForm9* form9 = program->form9;
   form9->show();
   form9->Edit1->setText("6");
   QCoreApplication::processEvents();
-  PaintClock(form9->Memo1->viewport()).Run(state, form9, [form9] { form9->BitBtn1->click(); });
+  bool sum = false;
+  PaintClock(form9->Memo1->viewport()).Run(state, form9, [form9, &s, &sum] {
+    sum = !sum;
+    s.DistributionKind = sum ? SumDistribution : MaxDistribution;
+    s.DistributionTitle = sum ? "Øjentalsum-fordeling" : "Max-fordeling";
+    form9->BitBtn1->click();
+  });
   form9->hide();
 }
 BENCHMARK(DistributionWindowSixDice)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Shows window, whose activation builds the report and the charts; it is hidden again untimed.
-void Activation(benchmark::State& state, QWidget* window, QPlainTextEdit* report) {
+// Before each showing, untimed, vary changes the report's question (first with true, then false,
+// and so on), so that the charts are drawn anew each time, as when the report behind them changes.
+void Activation(benchmark::State& state, QWidget* window, QPlainTextEdit* report,
+                const std::function<void(bool)>& vary) {
+  bool first = false;
   PaintClock(report->viewport())
       .Run(
-          state, window, [window] { window->show(); },
-          [window] {
+          state, window,
+          [window] { window->show(); },
+          [window, &vary, &first] {
             window->hide();
             QCoreApplication::processEvents();
+            first = !first;
+            vary(first);
           });
 }
 
+// Two dice, the lower die 3 (7 of 36) or the same count of 11.
 void OneEventWaitingActivation(benchmark::State& state) {
-  LowerDieThreeReported(program->state);
-  Activation(state, program->statForm, program->statForm->Memo1);
+  AppState& s = program->state;
+  LowerDieThreeReported(s);
+  Activation(state, program->statForm, program->statForm->Memo1, [&s](bool first) {
+    s.EventCount = first ? 11 : 7;
+    s.Probability = s.EventCount / 36.0;
+  });
 }
 BENCHMARK(OneEventWaitingActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -151,18 +178,26 @@ void TwoEventWaitingActivation(benchmark::State& state) {
   s.FractionTextA = "7776/46656";
   s.FractionTextB = "1/46656";
   s.FractionTextAB = "     1/46656";
-  Activation(state, program->form7, program->form7->Memo3);
+  // A and B change: A every sixth throw or every third, B twice as likely or back again.
+  Activation(state, program->form7, program->form7->Memo3, [&s](bool first) {
+    s.ProbabilityA = first ? 15552.0 / 46656 : 7776.0 / 46656;
+    s.FractionTextA = first ? "15552/46656" : "7776/46656";
+    s.ProbabilityB = first ? 2.0 / 46656 : 1.0 / 46656;
+    s.FractionTextB = first ? "2/46656" : "1/46656";
+  });
 }
 BENCHMARK(TwoEventWaitingActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The simulation window's activation empties its report and chart.
 void SimulationActivation(benchmark::State& state) {
   LowerDieThreeReported(program->state);
-  Activation(state, program->form8, program->form8->Memo1);
+  Activation(state, program->form8, program->form8->Memo1, [](bool) {});
 }
 BENCHMARK(SimulationActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The distribution window's activation shows the last table or none.
 void DistributionActivation(benchmark::State& state) {
-  Activation(state, program->form9, program->form9->Memo1);
+  Activation(state, program->form9, program->form9->Memo1, [](bool) {});
 }
 BENCHMARK(DistributionActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -3,6 +3,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -27,16 +28,29 @@ const QColor RangeColour(240, 150, 20);
 const QColor MiddleColour(110, 40, 150);
 const QColor EventColours[] = {QColor(60, 110, 200), QColor(30, 140, 60), QColor(150, 60, 170)};
 
+// About the width of the labels of the vertical axes on either side of a chart, in pixels.
+constexpr double VerticalAxesWidth = 110;
+// About the height of a chart's title, the labels and title of its bottom axis and its legend.
+constexpr double AxisTitlesHeight = 100;
 // Half the width of a bar, in values.
 constexpr double BarHalfWidth = 0.4;
 // The most marks a request makes: the left and the middle range.
 constexpr size_t MarkSeries = 2;
 
+// The outline of an area: one pixel wide whatever the scale, which the painter draws without
+// working out the shape of a wide stroke.
+QPen Outline(const QColor& colour) {
+  QPen pen(colour, 1);
+  pen.setCosmetic(true);
+  return pen;
+}
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// A tick step of 1, 2 or 5 times a power of ten that puts at most most ticks over span; at least 1.
-double NiceStep(double span, int most) {
-  const double raw = std::max(span / most, 1.0);
+// A tick step of 1, 2 or 5 times a power of ten that puts at most most ticks over span, and at
+// least least.
+double NiceStep(double span, int most, double least) {
+  const double raw = std::max(span / most, least);
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
   for (double m : {1.0, 2.0, 5.0}) {
     if (m * power >= raw) return m * power;
@@ -117,27 +131,41 @@ class Drawing {
   QSet<QObject*> used;
 };
 
-// An axis with its title, range and black labels, its ticks set by tickCount and no label format.
-QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, double low,
-                            double high) {
+// An axis with its title and black labels, its ticks fixed. Qt Charts lays out an axis's labels
+// afresh at every change of its range, so the range is set last, once, by SetRange.
+QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, int ticks,
+                            const QString& format) {
   QValueAxis* axis = drawing.Axis(alignment);
   axis->setTitleText(title);
   axis->setTitleBrush(QBrush(Qt::black));
   axis->setLabelsColor(Qt::black);
   axis->setTickType(QValueAxis::TicksFixed);
-  axis->setTickCount(5);
-  axis->setLabelFormat(QString());
-  axis->setRange(low, high);
+  axis->setTickCount(ticks);
+  axis->setLabelFormat(format);
   return axis;
+}
+
+void SetRange(QValueAxis* axis, double low, double high) {
+  if (axis->min() != low || axis->max() != high) axis->setRange(low, high);
 }
 
 // The bottom axis of whole numbers (values, throw numbers, runs) from low to high.
 QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, double high) {
-  QValueAxis* axis = ProbabilityAxis(drawing, Qt::AlignBottom, title, low, high);
+  QValueAxis* axis = drawing.Axis(Qt::AlignBottom);
+  axis->setTitleText(title);
+  axis->setTitleBrush(QBrush(Qt::black));
+  axis->setLabelsColor(Qt::black);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
-  axis->setTickInterval(NiceStep(high - low, 12));
+  // As many labels as stand apart in the chart's width beside its vertical axes, at most ten: Qt
+  // Charts would cut labels that touch short, and measures them over and over to do it.
+  const QFontMetricsF metrics(axis->labelsFont());
+  const double labelRoom = metrics.horizontalAdvance(QString::number(std::llround(high))) + 1.5 * metrics.height();
+  const double width = drawing.chart->size().width() - VerticalAxesWidth;
+  const int labels = std::clamp(static_cast<int>(width / labelRoom), 2, 10);
+  axis->setTickInterval(NiceStep(high - low, labels, 1.0));
   axis->setLabelFormat(QStringLiteral("%d"));
+  SetRange(axis, low, high);
   return axis;
 }
 
@@ -188,25 +216,27 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
   QValueAxis* x = WholeNumberAxis(drawing, xTitle, bars.front().Value - margin, bars.back().Value + margin);
   double highest = 0.0;
   for (const ChartBar& bar : bars) highest = std::max(highest, bar.Probability);
-  QValueAxis* y =
-      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), 0.0, highest * 1.1);
-  y->applyNiceNumbers();
-  // As many decimals as the step between the ticks needs, and no more.
-  const double tickStep = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
+  // Ticks of a round step up to a little over the highest bar, as many as stand well apart in the
+  // chart's height (two to six steps), with as many decimals as the step needs, and no more.
+  const double labelHeight = 3 * QFontMetricsF(x->labelsFont()).height();
+  const int steps = std::clamp(static_cast<int>((chart->size().height() - AxisTitlesHeight) / labelHeight), 2, 6);
+  const double tickStep = NiceStep(highest * 1.05, steps, 1e-9);
+  const int ticks = std::max(1, static_cast<int>(std::ceil(highest * 1.05 / tickStep - 1e-9)));
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
-  y->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+  QValueAxis* y = ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), ticks + 1,
+                                  QStringLiteral("%.%1f").arg(decimals));
+  SetRange(y, 0.0, ticks * tickStep);
   NameInColour(y, BarColour);
   QValueAxis* cumulativeAxis =
-      ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 0.0, 1.0);
-  cumulativeAxis->setTickCount(6);
-  cumulativeAxis->setLabelFormat(QStringLiteral("%.1f"));
+      ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 6, QStringLiteral("%.1f"));
+  SetRange(cumulativeAxis, 0.0, 1.0);
   NameInColour(cumulativeAxis, CumulativeColour);
 
   auto* all = drawing.Kept<QAreaSeries>(QStringLiteral("bars"), x, y);
   all->upperSeries()->replace(BarOutline(bars, separate, bars.front().Value, bars.back().Value));
   all->setName(QStringLiteral("Sandsynlighed"));
   all->setColor(BarColour);
-  all->setBorderColor(BarColour.darker(130));
+  all->setPen(Outline(BarColour.darker(130)));
   HideFromLegend(chart, all);
   // Both marks are made with the first drawing, so that they always lie over the bars and under
   // the lines; one that is not wanted stays hidden.
@@ -222,7 +252,7 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
     marked->upperSeries()->replace(outline);
     marked->setName(stretches[i].name);
     marked->setBrush(stretches[i].brush);
-    marked->setBorderColor(stretches[i].brush.color().darker(130));
+    marked->setPen(Outline(stretches[i].brush.color().darker(130)));
   }
 
   auto* cumulative = drawing.Kept<QLineSeries>(QStringLiteral("cumulative"), x, cumulativeAxis);
@@ -288,10 +318,11 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   const double lastRun = std::max(1, data.Runs) + 0.5;
   QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), 0.5, lastRun);
   const ChartRange range = SimulationFrequencyRange(data);
-  QValueAxis* y =
-      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"), range.Low, range.High);
-  y->setTickCount(std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1);
-  y->setLabelFormat(QStringLiteral("%.2f"));
+  QValueAxis* y = ProbabilityAxis(
+      drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
+      std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
+      QStringLiteral("%.2f"));
+  SetRange(y, range.Low, range.High);
 
   const double cap = 0.08;
   for (size_t i = 0; i < data.Series.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,8 +17,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSplitter>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QToolButton>
 
 #include "widgets/Icons.h"
@@ -82,12 +85,6 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   small.setPointSizeF(small.pointSizeF() * 0.9);
   picture->legend()->setFont(small);
 
-  // Started by the paint that shows the report beside the chart, so the drawing comes after it.
-  drawTimer = new QTimer(this);
-  drawTimer->setSingleShot(true);
-  drawTimer->setInterval(0);
-  connect(drawTimer, &QTimer::timeout, this, &ChartPanel::DrawPending);
-
   CopyAction = new QAction(QStringLiteral("Kopier diagram"), this);
   CopyAction->setObjectName(QStringLiteral("CopyChartAction"));
   CopyAction->setShortcut(QKeySequence::Copy);
@@ -118,9 +115,43 @@ void ChartPanel::DrawPending() {
   chart()->setOpacity(1.0);
 }
 
+// The charts whose drawing waits for the event loop, in the order they were painted empty. Each
+// pass of the loop draws the first that still waits and is shown; the next waits for the next pass.
+class ChartDrawQueue : public QObject {
+ public:
+  static void Add(ChartPanel* panel) {
+    static QPointer<ChartDrawQueue> queue;
+    if (!queue) queue = new ChartDrawQueue(QCoreApplication::instance());
+    if (!queue->panels.contains(panel)) queue->panels.append(panel);
+    queue->timer.start();
+  }
+
+ private:
+  explicit ChartDrawQueue(QObject* parent) : QObject(parent) {
+    timer.setSingleShot(true);
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, &ChartDrawQueue::DrawNext);
+  }
+
+  void DrawNext() {
+    while (!panels.isEmpty()) {
+      const QPointer<ChartPanel> panel = panels.takeFirst();
+      if (panel && panel->pending && panel->isVisible()) {
+        panel->DrawPending();
+        break;
+      }
+    }
+    if (!panels.isEmpty()) timer.start();
+  }
+
+  QList<QPointer<ChartPanel>> panels;
+  QTimer timer;
+};
+
 void ChartPanel::paintEvent(QPaintEvent* event) {
   QChartView::paintEvent(event);
-  if (pending) drawTimer->start();
+  // The paint that shows the report beside the chart puts the drawing after it.
+  if (pending) ChartDrawQueue::Add(this);
 }
 
 void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {

@@ -6,7 +6,6 @@
 #include <QChartView>
 #include <QImage>
 #include <QList>
-#include <QTimer>
 #include <functional>
 
 class QAction;
@@ -28,7 +27,8 @@ class ChartPanel : public QChartView {
 
   // Draws the chart with draw right after the window's next paint, which shows the report beside
   // it, so that the chart never holds up the report; a hidden chart is drawn once it is shown, and
-  // costs nothing before. A drawing not yet made gives way to a later one.
+  // costs nothing before. A drawing not yet made gives way to a later one. Charts waiting together
+  // are drawn one in each pass of the event loop, so a window with several keeps answering.
   void Draw(std::function<void(QChart*)> draw);
   // A drawing is waiting to be made.
   bool DrawingPending() const { return static_cast<bool>(pending); }
@@ -55,8 +55,8 @@ class ChartPanel : public QChartView {
  private:
   void DrawPending();
 
+  friend class ChartDrawQueue;
   std::function<void(QChart*)> pending;
-  QTimer* drawTimer;
 
   // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.
   void FitAxisTitles();
