@@ -42,13 +42,11 @@ TStatForm::TStatForm(Program& program)
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Label1 = new QLabel(QStringLiteral("Talområde: "), Panel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = MakeLabel("Label1", QStringLiteral("Talområde: "), Panel1);
   Edit1 = MakeWaitingField("Edit1", Panel1);
   BitBtn1 = new QPushButton(OkIcon(), QStringLiteral("OK"), Panel1);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  Label2 = new QLabel(QStringLiteral("Procent:"), Panel1);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2 = MakeLabel("Label2", QStringLiteral("Procent:"), Panel1);
   Edit2 = MakeWaitingField("Edit2", Panel1);
   BitBtn2 = new QPushButton(OkIcon(), QStringLiteral("OK"), Panel1);
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));

@@ -47,9 +47,7 @@ FilteredLineEdit* ThrowChecker::MakeThrowField(int number) {
 }
 
 QLabel* ThrowChecker::MakeLabel(const char* name, const QString& text) {
-  auto* label = new QLabel(text, this);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
+  return ::MakeLabel(name, text, this);
 }
 
 QToolButton* ThrowChecker::MakeClearFieldsButton(const char* name) {

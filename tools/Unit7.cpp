@@ -30,12 +30,6 @@ constexpr int ReportRows = 36;
 // The height of the charts under the memos.
 constexpr int ChartHeight = 300;
 
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
 QToolButton* MakeOkButton(const char* name, QWidget* parent) {
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));

@@ -78,8 +78,7 @@ QFrame* TForm8::BuildPanel1() {
 
   auto* countRow = new QHBoxLayout;
   Bevel1 = MakeBevel("Bevel1", panel, countRow);
-  Label1 = new QLabel(QStringLiteral("Antal kast (10..2000):"), Bevel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = MakeLabel("Label1", QStringLiteral("Antal kast (10..2000):"), Bevel1);
   Edit1 = new FilteredLineEdit(QStringLiteral("0123456789"), CountLength, Bevel1);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(CountLength + 1, QChar('0'))) + 12);

@@ -52,8 +52,7 @@ TForm9::TForm9(Program& program)
   Chart = new ChartPanel("Chart", this);
   ChartButton = AddChartButton(toolbar, {Chart});
 
-  Label1 = new QLabel(QStringLiteral("Antal terninger (2..6):"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = MakeLabel("Label1", QStringLiteral("Antal terninger (2..6):"), this);
 
   // One digit 1..6. The rule, not a length limit, keeps it to one character, so a pasted "12" is
   // refused whole instead of being cut to "1".

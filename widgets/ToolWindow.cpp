@@ -2,6 +2,7 @@
 #include "widgets/ToolWindow.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
@@ -60,4 +61,10 @@ void FitOnScreen(QWidget* window, QSize preferred) {
   if (frame.width() <= 0 || frame.height() <= 0) frame = QSize(8, 32);  // before the first showing
   const QSize room = screen->availableGeometry().size() - frame;
   window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint()));
+}
+
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
 }

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QSize>
 
+class QLabel;
+
 class ToolWindow : public QDialog {
   Q_OBJECT
 
@@ -23,6 +25,9 @@ class ToolWindow : public QDialog {
   // field, since a field that submits on Enter has done so before the key reaches the window.
   void keyPressEvent(QKeyEvent* event) override;
 };
+
+// A label named name, showing text.
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent);
 
 // The window's size for showing: preferred, but never larger than the screen's free area.
 void FitOnScreen(QWidget* window, QSize preferred);

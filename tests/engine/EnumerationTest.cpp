@@ -11,28 +11,13 @@
 #include "engine/Enumeration.h"
 #include "engine/Patterns.h"
 #include "engine/ValueLists.h"
+#include "tests/engine/EventTexts.h"
 
 namespace {
 
-struct Event {
-  std::string pattern{}, sum{}, variation{}, width{}, max{}, min{};
-};
-
-EventSpec MakeEvent(const Event& e) {
-  EventSpec event;
-  event.PatternText = e.pattern;
-  event.SumText = e.sum;
-  event.VariationText = e.variation;
-  event.WidthText = e.width;
-  event.MaxText = e.max;
-  event.MinText = e.min;
-  ParseEventLists(event);
-  return event;
-}
-
 // A state with one event loaded, as the one-event report leaves it before enumerating.
 struct OneEvent {
-  OneEvent(int dice, const Event& e) {
+  OneEvent(int dice, const EventTexts& e) {
     s.EventMode = 1;
     s.DiceCount = dice;
     s.Examples.OneEvent = &examples;
@@ -43,7 +28,7 @@ struct OneEvent {
 };
 
 struct TwoEvents {
-  TwoEvents(int dice, const Event& a, const Event& b) {
+  TwoEvents(int dice, const EventTexts& a, const EventTexts& b) {
     s.EventMode = 2;
     s.DiceCount = dice;
     s.EventA = MakeEvent(a);
@@ -70,7 +55,7 @@ bool Occurs(AppState& s, const std::string& throwText) {
 TEST(Enumeration, CountsEachCriterionAndTheEvent) {
   struct Case {
     int dice;
-    Event event;
+    EventTexts event;
     Criterion criterion;
     int count;
   };

@@ -13,26 +13,13 @@
 #include "engine/RandomPips.h"
 #include "engine/Simulation.h"
 #include "engine/ValueLists.h"
+#include "tests/engine/EventTexts.h"
 
 namespace {
 
-struct Event {
-  std::string pattern{}, sum{}, max{}, min{};
-};
-
-EventSpec MakeEvent(const Event& e) {
-  EventSpec event;
-  event.PatternText = e.pattern;
-  event.SumText = e.sum;
-  event.MaxText = e.max;
-  event.MinText = e.min;
-  ParseEventLists(event);
-  return event;
-}
-
 // A freshly started program's state after a one-event report on dice dice.
 struct OneEventRun {
-  OneEventRun(int dice, const Event& e, bool combined = false) {
+  OneEventRun(int dice, const EventTexts& e, bool combined = false) {
     s.EventMode = 1;
     s.DiceCount = dice;
     s.Examples.OneEvent = &examples;
@@ -139,7 +126,7 @@ TEST(Simulation, FirstRunAfterStartThrowsTheGeneratorsFirstPips) {
 TEST(Simulation, OneEventReportBlocks) {
   struct Case {
     const char* name;
-    Event event;
+    EventTexts event;
     const char* countLine;
     const char* intervalLine;
   };

@@ -8,25 +8,13 @@
 #include "engine/Enumeration.h"
 #include "engine/ThrowCheck.h"
 #include "engine/ValueLists.h"
+#include "tests/engine/EventTexts.h"
 
 namespace {
 
-struct Event {
-  std::string pattern{}, sum{}, max{};
-};
-
-EventSpec MakeEvent(const Event& e) {
-  EventSpec event;
-  event.PatternText = e.pattern;
-  event.SumText = e.sum;
-  event.MaxText = e.max;
-  ParseEventLists(event);
-  return event;
-}
-
 // The state a one-event report leaves: the event enumerated and its examples listed.
 struct OneEventReported {
-  OneEventReported(int dice, const Event& e) {
+  OneEventReported(int dice, const EventTexts& e) {
     s.EventMode = 1;
     s.DiceCount = dice;
     s.Examples.OneEvent = &examples;
@@ -56,7 +44,7 @@ struct TwoEventsReported {
 TEST(TestThrow, AppendsTheAnswer) {
   struct Case {
     int dice;
-    Event event;
+    EventTexts event;
     std::string text, answered;
   };
   const Case cases[] = {

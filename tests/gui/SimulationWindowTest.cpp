@@ -9,10 +9,9 @@
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
-#include "engine/Patterns.h"
 #include "engine/RandomPips.h"
-#include "engine/ValueLists.h"
 #include "report/Unit2.h"
+#include "tests/ReportedStates.h"
 #include "tools/Unit8.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -63,15 +62,11 @@ class SimulationWindowTest : public QObject {
   std::unique_ptr<Program> program;
   TForm8* form8 = nullptr;
 
-  // The state a one-event report on two dice with the lower die 3 leaves.
+  // The state a one-event report on two dice with the lower die 3 leaves, with an event count
+  // of its own that the simulation must leave alone.
   void OneEventReported() {
-    AppState& s = program->state;
-    s.EventMode = 1;
-    s.DiceCount = 2;
-    s.WorkingEvent.MinText = std::string("3");  // moved in: GCC 12 warns falsely on a literal
-    ParseEventLists(s.WorkingEvent);
-    ParsePattern(s);
-    s.EventCount = 10;
+    LowerDieThreeReported(program->state);
+    program->state.EventCount = 10;
   }
 
   void Show() {
