@@ -131,30 +131,29 @@ class Drawing {
   QSet<QObject*> used;
 };
 
-// An axis with its title and black labels, its ticks fixed. Qt Charts lays out an axis's labels
-// afresh at every change of its range, so the range is set last, once, by SetRange.
-QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, int ticks,
-                            const QString& format) {
+// The axis at alignment with its title and black labels. Qt Charts lays out an axis's labels
+// afresh at every change of its range, so the range is set last, once.
+QValueAxis* TitledAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title) {
   QValueAxis* axis = drawing.Axis(alignment);
   axis->setTitleText(title);
   axis->setTitleBrush(QBrush(Qt::black));
   axis->setLabelsColor(Qt::black);
+  return axis;
+}
+
+// A titled axis with ticks fixed ticks and labels written with format.
+QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, int ticks,
+                            const QString& format) {
+  QValueAxis* axis = TitledAxis(drawing, alignment, title);
   axis->setTickType(QValueAxis::TicksFixed);
   axis->setTickCount(ticks);
   axis->setLabelFormat(format);
   return axis;
 }
 
-void SetRange(QValueAxis* axis, double low, double high) {
-  if (axis->min() != low || axis->max() != high) axis->setRange(low, high);
-}
-
 // The bottom axis of whole numbers (values, throw numbers, runs) from low to high.
 QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, double high) {
-  QValueAxis* axis = drawing.Axis(Qt::AlignBottom);
-  axis->setTitleText(title);
-  axis->setTitleBrush(QBrush(Qt::black));
-  axis->setLabelsColor(Qt::black);
+  QValueAxis* axis = TitledAxis(drawing, Qt::AlignBottom, title);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
   // As many labels as stand apart in the chart's width beside its vertical axes, at most ten: Qt
@@ -165,7 +164,7 @@ QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, 
   const int labels = std::clamp(static_cast<int>(width / labelRoom), 2, 10);
   axis->setTickInterval(NiceStep(high - low, labels, 1.0));
   axis->setLabelFormat(QStringLiteral("%d"));
-  SetRange(axis, low, high);
+  axis->setRange(low, high);
   return axis;
 }
 
@@ -225,11 +224,11 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
   QValueAxis* y = ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), ticks + 1,
                                   QStringLiteral("%.%1f").arg(decimals));
-  SetRange(y, 0.0, ticks * tickStep);
+  y->setRange(0.0, ticks * tickStep);
   NameInColour(y, BarColour);
   QValueAxis* cumulativeAxis =
       ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 6, QStringLiteral("%.1f"));
-  SetRange(cumulativeAxis, 0.0, 1.0);
+  cumulativeAxis->setRange(0.0, 1.0);
   NameInColour(cumulativeAxis, CumulativeColour);
 
   auto* all = drawing.Kept<QAreaSeries>(QStringLiteral("bars"), x, y);
@@ -322,7 +321,7 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
       drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
       std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
       QStringLiteral("%.2f"));
-  SetRange(y, range.Low, range.High);
+  y->setRange(range.Low, range.High);
 
   const double cap = 0.08;
   for (size_t i = 0; i < data.Series.size(); ++i) {
