@@ -14,29 +14,17 @@ namespace {
 
 bool IsWaitingProbability(double p) { return p > 0.0 && p < 1.0; }
 
-// Reads "k/n" with blanks around the numbers, as the two-event report writes its fraction texts.
+// Reads "k/n", with blanks before the numbers, as the two-event report writes its fraction texts.
 struct Fraction {
   int64_t Count = 0;
   int64_t Outcomes = 0;
 };
 
-std::optional<int64_t> ReadCount(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 std::optional<Fraction> ReadFraction(std::string_view text) {
   const size_t slash = text.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
-  const auto count = ReadCount(text.substr(0, slash));
-  const auto outcomes = ReadCount(text.substr(slash + 1));
+  const auto count = ReadInteger(text.substr(0, slash));
+  const auto outcomes = ReadInteger(text.substr(slash + 1));
   if (!count || !outcomes) return std::nullopt;
   return Fraction{*count, *outcomes};
 }

@@ -1,6 +1,7 @@
 // The shared number formats of the report lines.
 #include "engine/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -27,3 +28,17 @@ std::string Fixed(double x, int w, int d) {
 std::string Int(int64_t k, int w) { return PadLeft(std::to_string(k), w); }
 
 std::string Plain(int64_t k) { return std::to_string(k); }
+
+std::optional<int64_t> ReadInteger(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const size_t firstDigit = i;
+  int64_t magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = std::min(BeyondInt32, magnitude * 10 + (text[i] - '0'));
+  }
+  if (i == firstDigit || i != text.size()) return std::nullopt;
+  return negative ? -magnitude : magnitude;
+}

@@ -2,7 +2,6 @@
 #include "engine/Simulation.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -12,29 +11,6 @@
 #include "engine/RandomPips.h"
 
 namespace {
-
-struct ReadNumber {
-  bool wellFormed = false;
-  int32_t value = 0;
-};
-
-ReadNumber ReadWholeNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const size_t firstDigit = i;
-  // Kept within a little more than 32 bits, so a long run of digits cannot overflow.
-  constexpr int64_t Cap = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-  int64_t magnitude = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    magnitude = std::min(Cap, magnitude * 10 + (text[i] - '0'));
-  }
-  if (i == firstDigit || i != text.size()) return {};
-  const int64_t value = negative ? -magnitude : magnitude;
-  return {true, static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                         std::numeric_limits<int32_t>::max()))};
-}
 
 // Whether event occurs in the current throw, tested as the two-event enumeration tests it.
 bool TestLoadedEvent(AppState& s, const EventSpec& event) {
@@ -60,10 +36,11 @@ SimulatedCount CountWithInterval(AppState& s, IntervalCount which, int32_t count
 }  // namespace
 
 ThrowCountCheck ReadThrowCount(AppState& s, std::string_view text) {
-  const ReadNumber number = ReadWholeNumber(text);
-  s.SimThrowCount = number.value;
-  if (!number.wellFormed) return ThrowCountCheck::NotANumber;
-  if (number.value < MinSimThrows || number.value > MaxSimThrows) return ThrowCountCheck::OutOfRange;
+  // A number beyond 32 bits is kept at the nearest 32-bit value, which lies out of range.
+  const std::optional<int64_t> number = ReadInteger(text);
+  s.SimThrowCount = number ? static_cast<int32_t>(std::clamp<int64_t>(*number, INT32_MIN, INT32_MAX)) : 0;
+  if (!number) return ThrowCountCheck::NotANumber;
+  if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return ThrowCountCheck::OutOfRange;
   return ThrowCountCheck::Accepted;
 }
 

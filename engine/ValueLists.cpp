@@ -2,33 +2,21 @@
 #include "engine/ValueLists.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "engine/NumberFormat.h"
 
 namespace {
 
 constexpr int32_t OpenUpperEnd = 36;
 
-// Reads a whole number as the standard conversion does: leading blanks, one optional sign, at
-// least one digit and nothing else; a value beyond the 32-bit range is an error.
+// Reads a whole number as the standard conversion does; a value beyond the 32-bit range is an
+// error.
 bool ReadNumber(std::string_view text, int32_t& value) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) return false;
-  int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return false;
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > int64_t{INT32_MAX} + 1) return false;
-  }
-  const int64_t signedValue = negative ? -magnitude : magnitude;
-  if (signedValue > INT32_MAX || signedValue < INT32_MIN) return false;
-  value = static_cast<int32_t>(signedValue);
+  const std::optional<int64_t> read = ReadInteger(text);
+  if (!read || *read > INT32_MAX || *read < INT32_MIN) return false;
+  value = static_cast<int32_t>(*read);
   return true;
 }
 

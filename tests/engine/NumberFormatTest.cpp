@@ -26,3 +26,18 @@ TEST(NumberFormat, IntAndPlain) {
   EXPECT_EQ(Plain(46656), "46656");
   EXPECT_EQ(Plain(-1), "-1");
 }
+
+// Read as the standard conversion reads: blanks before, one sign, digits and nothing after; the
+// magnitude stops just beyond the 32-bit range, so that edge stays visible and nothing overflows.
+TEST(NumberFormat, ReadInteger) {
+  EXPECT_EQ(ReadInteger("42"), 42);
+  EXPECT_EQ(ReadInteger("   +7"), 7);
+  EXPECT_EQ(ReadInteger("-2147483648"), INT32_MIN);
+  EXPECT_EQ(ReadInteger("2147483647"), INT32_MAX);
+  EXPECT_EQ(ReadInteger("2147483648"), BeyondInt32 - 1);
+  EXPECT_EQ(ReadInteger("-2147483649"), -BeyondInt32);
+  EXPECT_EQ(ReadInteger("99999999999999999999999999"), BeyondInt32);
+  for (const char* bad : {"", " ", "+", "-", "1 ", "1a", "1.0", "--1", " - 1"}) {
+    EXPECT_EQ(ReadInteger(bad), std::nullopt) << '"' << bad << '"';
+  }
+}
