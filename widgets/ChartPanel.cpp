@@ -215,6 +215,7 @@ QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(boo
   button->setText(QStringLiteral("Diagram"));
   button->setCheckable(true);
   button->setChecked(true);
+  button->setShortcut(QKeySequence(QString::fromLatin1(ChartShortcut)));
   auto* row = static_cast<QBoxLayout*>(toolbar.bevel->layout());
   const int closeAt = toolbar.close ? row->indexOf(toolbar.close) : -1;
   row->insertWidget(closeAt >= 0 ? closeAt : row->count(), button);

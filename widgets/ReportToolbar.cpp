@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -35,6 +36,12 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
       MakePictureButton("SpeedButton2", PencilIcon(), "Navn eller overskrift til udskrifter", bar.bevel);
   bar.copy = MakePictureButton("SpeedButton3", TwoPagesIcon(), "Kopier til Klippebordet", bar.bevel);
   for (QToolButton* button : {bar.print, bar.preview, bar.heading, bar.copy}) row->addWidget(button);
+  if (window->isWindow()) {
+    bar.print->setShortcut(QKeySequence(QString::fromLatin1(PrintShortcut)));
+    bar.preview->setShortcut(QKeySequence(QString::fromLatin1(PreviewShortcut)));
+    bar.heading->setShortcut(QKeySequence(QString::fromLatin1(HeadingShortcut)));
+    bar.copy->setShortcut(QKeySequence(QString::fromLatin1(CopyShortcut)));
+  }
   if (names.close) {
     bar.close = MakePictureButton(names.close, ExitDoorIcon(), names.closeHint, bar.bevel);
     row->addWidget(bar.close);

@@ -26,6 +26,13 @@ ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo);
 
 // Object names and the close button's hint; a window whose close button has another name or a
 // hint says so here, and a null close name leaves the close button out.
+// The keys of a tool window's toolbar: print, preview, heading, copy and the chart's button.
+inline constexpr const char* PrintShortcut = "Ctrl+P";
+inline constexpr const char* PreviewShortcut = "Ctrl+Shift+P";
+inline constexpr const char* HeadingShortcut = "Ctrl+H";
+inline constexpr const char* CopyShortcut = "Ctrl+Shift+C";
+inline constexpr const char* ChartShortcut = "Ctrl+Shift+D";
+
 struct ReportToolbarNames {
   const char* bevel = "Bevel1";
   const char* close = "SpeedButton4";
@@ -46,6 +53,7 @@ struct ReportToolbar {
 
 // Builds the toolbar into window (the bevel still has to be placed in the window's layout). Print
 // and preview run fillPrintLines and then print or show the pages a print would make; heading shows
-// the heading dialog; copy runs copy.
+// the heading dialog; copy runs copy. Built into a window of its own, whose fields take the Tab
+// key, the buttons answer the keys above instead.
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names = {});

@@ -273,6 +273,33 @@ class DistributionWindowTest : public QObject {
     QCOMPARE(program->state.DiceCount, 2);
     QCOMPARE(program->state.OutcomeCount, 36);
   }
+
+  // Tab goes through the field and its button only; the toolbar answers its keys from the field.
+  void theKeyboardAloneWorksTheToolbar() {
+    bool headingAsked = false;
+    bool chartHidden = false;
+    bool closed = false;
+    FromMenu(*program, "jentalsum1", [&](TForm9* w) {
+      QTest::keyClicks(w->Edit1, "2");
+      QTest::keyClick(w->Edit1, Qt::Key_Return);
+      QTest::keyClick(w->Edit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      QTest::keyClick(w->Edit1, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+      // A button's key presses it as a click would, a moment later.
+      chartHidden = QTest::qWaitFor([w] { return !w->ChartButton->isChecked(); });
+      WhenModal("Overskrif", [&headingAsked](QWidget* d) {
+        headingAsked = true;
+        d->close();
+      });
+      QTest::keyClick(w->Edit1, Qt::Key_H, Qt::ControlModifier);
+      QVERIFY(QTest::qWaitFor([&headingAsked] { return headingAsked; }));
+      QTest::keyClick(w->Edit1, Qt::Key_Escape);
+      closed = !w->isVisible();
+    });
+    QCOMPARE(QGuiApplication::clipboard()->text(), TwoDicePipSum().join('\n') + '\n');
+    QVERIFY(chartHidden);
+    QVERIFY(headingAsked);
+    QVERIFY(closed);
+  }
 };
 
 QTEST_MAIN(DistributionWindowTest)
