@@ -18,6 +18,7 @@
 #include "output/ReportOutput.h"
 #include "report/Unit2.h"
 #include "tools/Unit9.h"
+#include "widgets/CommandGate.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 
@@ -106,17 +107,18 @@ void TForm1::BuildMenus() {
   Oplysninger1->addSeparator()->setObjectName(QStringLiteral("N1"));
   Omprogrammet1 = AddAction(Oplysninger1, "Omprogrammet1", QStringLiteral("&Om programmet"));
 
+  // The menu's print is the result window's print button, which passes the gate itself.
   connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
-  connect(Afslut1, &QAction::triggered, this, &QWidget::close);
-  connect(nhndelse1, &QAction::triggered, this, &TForm1::nhndelse1Click);
-  connect(ohndelser1, &QAction::triggered, this, &TForm1::ohndelser1Click);
-  connect(jentalsum1, &QAction::triggered, this, [this] { ShowDistribution(1, "Øjentalsum-fordeling"); });
-  connect(Bredde1, &QAction::triggered, this, [this] { ShowDistribution(2, "Bredde-fordeling =Max-min"); });
-  connect(Variation1, &QAction::triggered, this, [this] { ShowDistribution(3, "Variations-fordeling"); });
-  connect(Max1, &QAction::triggered, this, [this] { ShowDistribution(4, "Max-fordeling"); });
-  connect(Min1, &QAction::triggered, this, [this] { ShowDistribution(5, "Min-fordeling"); });
-  connect(Vejledning1, &QAction::triggered, this, &TForm1::Vejledning1Click);
-  connect(Omprogrammet1, &QAction::triggered, this, &TForm1::Omprogrammet1Click);
+  ConnectCommand(Afslut1, &QAction::triggered, this, [this] { close(); });
+  ConnectCommand(nhndelse1, &QAction::triggered, this, [this] { nhndelse1Click(); });
+  ConnectCommand(ohndelser1, &QAction::triggered, this, [this] { ohndelser1Click(); });
+  ConnectCommand(jentalsum1, &QAction::triggered, this, [this] { ShowDistribution(1, "Øjentalsum-fordeling"); });
+  ConnectCommand(Bredde1, &QAction::triggered, this, [this] { ShowDistribution(2, "Bredde-fordeling =Max-min"); });
+  ConnectCommand(Variation1, &QAction::triggered, this, [this] { ShowDistribution(3, "Variations-fordeling"); });
+  ConnectCommand(Max1, &QAction::triggered, this, [this] { ShowDistribution(4, "Max-fordeling"); });
+  ConnectCommand(Min1, &QAction::triggered, this, [this] { ShowDistribution(5, "Min-fordeling"); });
+  ConnectCommand(Vejledning1, &QAction::triggered, this, [this] { Vejledning1Click(); });
+  ConnectCommand(Omprogrammet1, &QAction::triggered, this, [this] { Omprogrammet1Click(); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {

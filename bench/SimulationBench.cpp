@@ -1,10 +1,25 @@
-// The simulation window's costliest run: 2000 throws of six dice against two events with pip
-// patterns, each event loaded and parsed again for every throw, and the three intervals.
+// The simulation's costliest work: a run of 2000 throws of six dice against two events with pip
+// patterns, each event loaded and parsed again for every throw, and the three intervals; and the
+// simulation window's runs one after another in one showing, which must cost the same however
+// many came before.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QToolButton>
+#include <memory>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
 #include "engine/Erkl.h"
+#include "tests/ReportedStates.h"
+#include "tools/Unit8.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/FilteredLineEdit.h"
 
 namespace {
+
+std::unique_ptr<Program> program;
 
 void Fill(EventSpec& e, const char* pattern, const char* sum) {
   e.PatternText = pattern;
@@ -28,4 +43,56 @@ void TwoEventSimulation(benchmark::State& state) {
 }
 BENCHMARK(TwoEventSimulation)->Unit(benchmark::kMillisecond);
 
+// One run of 2000 throws in the simulation window, from the click up to its report and chart
+// drawn, after `before` runs in the same showing (two events, so three series a run).
+void SimulationWindowRun(TForm8* f) {
+  f->SpeedButton4->click();
+  while (f->Chart->DrawingPending()) QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // the paint of the chart drawn
+}
+
+void RepeatedRunsInOneShowing(benchmark::State& state) {
+  AppState& s = program->state;
+  SumSevenAndLowerDieThree(s);
+  s.OutcomeCount = 36;
+  s.ProbabilityA = 6.0 / 36;
+  s.ProbabilityB = 7.0 / 36;
+  s.ProbabilityAB = 2.0 / 36;
+  TForm8* f = program->form8;
+  f->show();
+  f->Edit1->setText(QStringLiteral("2000"));
+  QCoreApplication::processEvents();
+  for (int64_t run = 0; run < state.range(0); ++run) SimulationWindowRun(f);
+  QElapsedTimer clock;
+  for (auto _ : state) {
+    clock.start();
+    SimulationWindowRun(f);
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+  }
+  f->hide();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(RepeatedRunsInOneShowing)
+    ->ArgName("before")
+    ->Arg(0)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
 }  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  program = std::make_unique<Program>();
+  program->Start();
+  program->form1->Timer1Timer();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  program.reset();
+  return 0;
+}

@@ -70,14 +70,14 @@ void EventFields::Clear() const {
   for (FilteredLineEdit* field : All()) field->clear();
 }
 
-EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, int minLength) {
+EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names) {
   EventFields f;
   f.pattern = MakeField(parent, names[0], PatternCharacters, 0, 30);
   f.sum = MakeField(parent, names[1], ListCharacters, ListLength, ListLength + 1);
   f.variation = MakeField(parent, names[2], ListCharacters, ListLength, ListLength + 1);
   f.width = MakeField(parent, names[3], ListCharacters, ListLength, ListLength + 1);
   f.max = MakeField(parent, names[4], PipDigits, 1, 2);
-  f.min = MakeField(parent, names[5], PipDigits, minLength, minLength == 1 ? 2 : 4);
+  f.min = MakeField(parent, names[5], PipDigits, 1, 2);
   return f;
 }
 

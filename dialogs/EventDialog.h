@@ -34,8 +34,8 @@ struct EventFields {
 // Object names of the six fields, in the order of EventFields::All.
 using EventFieldNames = std::array<const char*, 6>;
 
-// Makes the six filtered fields. minLength is the length limit of the lowest-pip field (0: none).
-EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, int minLength);
+// Makes the six filtered fields; the highest and lowest pip take one digit each.
+EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names);
 
 // Adds the labelled rows of the fields to grid from row on; Max and Min share the last row.
 void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields);

@@ -13,7 +13,7 @@
 
 TForm3::TForm3(Program& program)
     : EventDialog(program, "Form3", QStringLiteral("Én hændelse"), " Du skal udfylde et af felterne ") {
-  fields = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}, 1);
+  fields = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"});
   Edit1 = fields.pattern;
   Edit3 = fields.sum;
   Edit4 = fields.variation;

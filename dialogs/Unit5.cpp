@@ -16,8 +16,8 @@
 TForm5::TForm5(Program& program)
     : EventDialog(program, "Form5", QStringLiteral("Samspil mellem to hændelser"),
                   " Du må udfylde et af felterne ") {
-  fieldsA = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}, 1);
-  fieldsB = MakeCriterionFields(this, {"Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}, 0);
+  fieldsA = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"});
+  fieldsB = MakeCriterionFields(this, {"Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"});
   Edit1 = fieldsA.pattern;
   Edit3 = fieldsA.sum;
   Edit4 = fieldsA.variation;

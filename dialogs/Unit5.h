@@ -26,7 +26,7 @@ class TForm5 : public EventDialog {
   FilteredLineEdit* Edit11;  // B: variation
   FilteredLineEdit* Edit12;  // B: width
   FilteredLineEdit* Edit13;  // B: max
-  FilteredLineEdit* Edit14;  // B: min, without a length limit
+  FilteredLineEdit* Edit14;  // B: min
 
   QToolButton* SpeedButton2;
 

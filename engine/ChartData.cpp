@@ -163,7 +163,9 @@ void AddSimulationRun(SimulationChart& chart, const SimulationRun& run) {
                           0.0,        0.0};
     point.Lower = count.Interval ? count.Interval->Lower : point.Frequency;
     point.Upper = count.Interval ? count.Interval->Upper : point.Frequency;
-    chart.Series[i].Points.push_back(point);
+    std::vector<SimulationPoint>& points = chart.Series[i].Points;
+    if (points.size() >= SimulationRunsShown) points.erase(points.begin());
+    points.push_back(point);
   }
 }
 

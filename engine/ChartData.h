@@ -99,7 +99,12 @@ SimulationChart StartSimulationChart(const AppState& s);
 // window has since changed the dice, so the report's fraction no longer matches OutcomeCount.
 std::optional<double> ReportedProbability(const AppState& s, IntervalCount which);
 
-// Adds a run's counts as the next run's points; a refused run adds nothing.
+// The most runs a simulation chart holds: the latest ones. However many runs a showing makes, each
+// drawing costs the same and the chart stays readable.
+inline constexpr size_t SimulationRunsShown = 25;
+
+// Adds a run's counts as the next run's points, dropping the oldest beyond SimulationRunsShown; a
+// refused run adds nothing.
 void AddSimulationRun(SimulationChart& chart, const SimulationRun& run);
 
 // A range of the frequency axis, within 0 .. 1, that holds every interval and exact line with a

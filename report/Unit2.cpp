@@ -22,6 +22,7 @@
 #include "tools/Unit6.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
+#include "widgets/CommandGate.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -103,11 +104,11 @@ QFrame* TForm2::BuildToolbar() {
   layout->addWidget(Bevel2);
   layout->addStretch(1);
 
-  connect(SpeedButton4, &QToolButton::clicked, this, &TForm2::SpeedButton4Click);
-  connect(SpeedButton5, &QToolButton::clicked, this, &TForm2::SpeedButton5Click);
-  connect(SpeedButton6, &QToolButton::clicked, this, &TForm2::SpeedButton6Click);
-  connect(SpeedButton7, &QToolButton::clicked, this, &TForm2::SpeedButton7Click);
-  connect(SpeedButton8, &QToolButton::clicked, this, &TForm2::SpeedButton8Click);
+  ConnectCommand(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
+  ConnectCommand(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+  ConnectCommand(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+  ConnectCommand(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
+  ConnectCommand(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
   return panel;
 }
 
@@ -127,11 +128,11 @@ QFrame* TForm2::BuildPanel3() {
   for (QToolButton* button : {SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13}) {
     buttons->addWidget(button);
   }
-  connect(SpeedButton9, &QToolButton::clicked, this, &TForm2::SpeedButton9Click);
-  connect(SpeedButton10, &QToolButton::clicked, this, &TForm2::SpeedButton10Click);
-  connect(SpeedButton11, &QToolButton::clicked, this, &TForm2::SpeedButton11Click);
-  connect(SpeedButton12, &QToolButton::clicked, this, &TForm2::SpeedButton12Click);
-  connect(SpeedButton13, &QToolButton::clicked, this, &TForm2::SpeedButton13Click);
+  ConnectCommand(SpeedButton9, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
+  ConnectCommand(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+  ConnectCommand(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
+  ConnectCommand(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+  ConnectCommand(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
 
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(6, 6, 6, 6);

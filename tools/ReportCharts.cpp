@@ -314,8 +314,14 @@ void ShowWaitingChart(QChart* chart, const WaitingChart& data) {
 void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   Drawing drawing(chart);
   chart->setTitle(QStringLiteral("Relativ hyppighed med 90%-konfidensinterval"));
+  // The runs the data holds: the latest, however many came before.
+  int32_t firstRun = data.Runs + 1;
+  for (const SimulationSeries& series : data.Series) {
+    if (!series.Points.empty()) firstRun = std::min(firstRun, series.Points.front().Run);
+  }
   const double lastRun = std::max(1, data.Runs) + 0.5;
-  QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), 0.5, lastRun);
+  const double start = std::min(firstRun, std::max(1, data.Runs)) - 0.5;
+  QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), start, lastRun);
   const ChartRange range = SimulationFrequencyRange(data);
   QValueAxis* y = ProbabilityAxis(
       drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
@@ -346,21 +352,23 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
     entry->setMarkerSize(9);
     if (series.Exact) {
       auto* exact = drawing.Kept<QLineSeries>(QStringLiteral("exact %1").arg(i), x, y);
-      exact->replace({QPointF(0.5, *series.Exact), QPointF(lastRun, *series.Exact)});
+      exact->replace({QPointF(start, *series.Exact), QPointF(lastRun, *series.Exact)});
       exact->setPen(QPen(colour, 1.5, Qt::DashLine));
       HideFromLegend(chart, exact);
     }
     // Each run's interval and point, the point over its interval: a bar from Lower to Upper with
-    // a cap at either end, in one stroke.
-    for (const SimulationPoint& point : series.Points) {
+    // a cap at either end, in one stroke. The series are kept by place, not by run, so that their
+    // number stays bounded as the runs go on.
+    for (size_t slot = 0; slot < series.Points.size(); ++slot) {
+      const SimulationPoint& point = series.Points[slot];
       const double at = point.Run + offset;
-      auto* bar = drawing.Kept<QLineSeries>(QStringLiteral("bar %1 %2").arg(i).arg(point.Run), x, y);
+      auto* bar = drawing.Kept<QLineSeries>(QStringLiteral("bar %1 %2").arg(i).arg(slot), x, y);
       bar->replace({QPointF(at - cap, point.Lower), QPointF(at + cap, point.Lower), QPointF(at, point.Lower),
                     QPointF(at, point.Upper), QPointF(at - cap, point.Upper),
                     QPointF(at + cap, point.Upper)});
       bar->setPen(QPen(colour, 1.5));
       HideFromLegend(chart, bar);
-      auto* dot = drawing.Kept<QScatterSeries>(QStringLiteral("point %1 %2").arg(i).arg(point.Run), x, y);
+      auto* dot = drawing.Kept<QScatterSeries>(QStringLiteral("point %1 %2").arg(i).arg(slot), x, y);
       dot->replace({QPointF(at, point.Frequency)});
       dot->setColor(colour);
       dot->setBorderColor(colour.darker(130));

@@ -17,6 +17,7 @@
 #include "output/ReportOutput.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -95,8 +96,8 @@ QFrame* TForm8::BuildPanel1() {
   layout->addWidget(Bevel1);
   layout->addStretch(1);
 
-  connect(Edit1, &FilteredLineEdit::EnterPressed, this, &TForm8::Edit1KeyPress);
-  connect(SpeedButton4, &QToolButton::clicked, this, &TForm8::SpeedButton4Click);
+  ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
+  ConnectCommand(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
   return panel;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Distribution.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -74,8 +75,8 @@ TForm9::TForm9(Program& program)
   BuildLayout(chartPlace);
   SizeToTable(chartPlace);
 
-  connect(Edit1, &FilteredLineEdit::EnterPressed, this, &TForm9::Edit1KeyPress);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm9::BitBtn1Click);
+  ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
+  ConnectCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 void TForm9::BuildLayout(Qt::Orientation chartPlace) {

@@ -9,6 +9,7 @@
 
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
 #include "widgets/ReportMemo.h"
@@ -83,8 +84,8 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
     const std::string text = field->text().toStdString();
     if (field->isEnabled() && IsGiven(text)) submit(text);
   };
-  QObject::connect(field, &FilteredLineEdit::EnterPressed, field, submitGiven);
-  QObject::connect(ok, &QAbstractButton::clicked, field, submitGiven);
+  ConnectCommand(field, &FilteredLineEdit::EnterPressed, field, submitGiven);
+  ConnectCommand(ok, &QAbstractButton::clicked, field, submitGiven);
 }
 
 ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,

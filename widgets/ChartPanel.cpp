@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "widgets/CommandGate.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
 #include "widgets/ReportToolbar.h"
@@ -95,8 +96,8 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   addAction(SaveAction);
   // The plot area changes when a drawing shows its axes: a small chart leaves out their titles.
   connect(picture, &QChart::plotAreaChanged, this, &ChartPanel::FitAxisTitles);
-  connect(CopyAction, &QAction::triggered, this, &ChartPanel::CopyPicture);
-  connect(SaveAction, &QAction::triggered, this, &ChartPanel::SavePictureAs);
+  ConnectCommand(CopyAction, &QAction::triggered, this, [this] { CopyPicture(); });
+  ConnectCommand(SaveAction, &QAction::triggered, this, [this] { SavePictureAs(); });
 }
 
 void ChartPanel::Draw(std::function<void(QChart*)> draw) {
@@ -162,6 +163,12 @@ void ChartPanel::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(event->globalPos());
   event->accept();
 }
+
+void ChartPanel::mousePressEvent(QMouseEvent* event) { QGraphicsView::mousePressEvent(event); }
+
+void ChartPanel::mouseMoveEvent(QMouseEvent* event) { QGraphicsView::mouseMoveEvent(event); }
+
+void ChartPanel::mouseReleaseEvent(QMouseEvent* event) { QGraphicsView::mouseReleaseEvent(event); }
 
 void ChartPanel::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);

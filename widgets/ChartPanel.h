@@ -49,6 +49,12 @@ class ChartPanel : public QChartView {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // The chart takes no mouse input of its own (no rubber band, no zoom). Qt Charts' own handling
+  // of a press dereferences the item under the mouse, which is none while the chart waits
+  // transparent for its drawing, so the view's plain handling is used.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "output/ReportOutput.h"
+#include "widgets/CommandGate.h"
 #include "widgets/Icons.h"
 #include "widgets/ToolButtons.h"
 
@@ -45,20 +46,19 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
   if (names.close) {
     bar.close = MakePictureButton(names.close, ExitDoorIcon(), names.closeHint, bar.bevel);
     row->addWidget(bar.close);
-    QObject::connect(bar.close, &QToolButton::clicked, window, &QWidget::close);
+    ConnectCommand(bar.close, &QToolButton::clicked, window, [window] { window->close(); });
   }
 
-  QObject::connect(bar.print, &QToolButton::clicked, window, [&output, fill = commands.fillPrintLines] {
+  ConnectCommand(bar.print, &QToolButton::clicked, window, [&output, fill = commands.fillPrintLines] {
     if (fill) fill();
     output.PrintReport();
   });
-  QObject::connect(bar.preview, &QToolButton::clicked, window, [&output, fill = commands.fillPrintLines] {
+  ConnectCommand(bar.preview, &QToolButton::clicked, window, [&output, fill = commands.fillPrintLines] {
     if (fill) fill();
     output.PreviewReport();
   });
-  QObject::connect(bar.heading, &QToolButton::clicked, window,
-                   [&output, window] { output.ShowHeadingDialog(window); });
-  QObject::connect(bar.copy, &QToolButton::clicked, window, [copy = commands.copy] {
+  ConnectCommand(bar.heading, &QToolButton::clicked, window, [&output, window] { output.ShowHeadingDialog(window); });
+  ConnectCommand(bar.copy, &QToolButton::clicked, window, [copy = commands.copy] {
     if (copy) copy();
   });
   return bar;

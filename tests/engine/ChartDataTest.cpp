@@ -234,6 +234,24 @@ TEST(SimulationChart, TwoEventRunsFollowTheBlocks) {
   }
 }
 
+// However many runs a showing makes, the chart holds the latest SimulationRunsShown, in order.
+TEST(SimulationChart, HoldsOnlyTheLatestRuns) {
+  AppState s;
+  SumSevenAndLowerDieThree(s);
+  SimulationChart chart = StartSimulationChart(s);
+  const int runs = static_cast<int>(SimulationRunsShown) + 15;
+  for (int run = 0; run < runs; ++run) {
+    ASSERT_EQ(ReadThrowCount(s, "10"), ThrowCountCheck::Accepted);
+    AddSimulationRun(chart, SimulateThrows(s, "10"));
+  }
+  EXPECT_EQ(chart.Runs, runs);
+  for (const SimulationSeries& series : chart.Series) {
+    ASSERT_EQ(series.Points.size(), SimulationRunsShown);
+    EXPECT_EQ(series.Points.front().Run, 16);
+    EXPECT_EQ(series.Points.back().Run, runs);
+  }
+}
+
 struct ReportedCase {
   const char* name;
   std::function<void(AppState&)> state;

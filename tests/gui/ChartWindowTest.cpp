@@ -26,6 +26,7 @@
 #include "app/Startup.h"
 #include "engine/Distribution.h"
 #include "tests/ReportedStates.h"
+#include "tools/ReportCharts.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
@@ -333,6 +334,27 @@ class ChartWindowTest : public QObject {
     f->hide();
     Show(f);
     QVERIFY(ScatterPoints(f->Chart, 0).isEmpty());
+  }
+
+  // A click, a drag or a right click on a chart that waits, transparent, for its drawing.
+  void mouseOnAChartWaitingForItsDrawing_data() { Windows(); }
+  void mouseOnAChartWaitingForItsDrawing() {
+    QFETCH(QString, name);
+    Window w = Prepare(name);
+    Show(w.window);
+    w.fill();
+    for (ChartPanel* chart : w.charts) {
+      if (!chart->isVisible()) continue;
+      chart->Draw(ClearChart);
+      QVERIFY(chart->DrawingPending());
+      QWidget* surface = chart->viewport();
+      const QPoint middle = surface->rect().center();
+      QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, middle);
+      QTest::mouseMove(surface, middle + QPoint(20, 10));
+      QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, middle + QPoint(20, 10));
+      QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, middle);
+    }
+    for (ChartPanel* chart : w.charts) Drawn(chart);
   }
 
   void twoEventSimulationHasThreeSeries() {

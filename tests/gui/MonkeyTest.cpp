@@ -1,23 +1,29 @@
-// The monkey: a seeded stream of random keys, pastes, clicks and menu commands, each sent to
-// whatever window is in front, with the invariants of AppState checked after every step.
+// The monkey: a seeded stream of random keys, shortcuts, pastes, clicks, right-clicks, menus and
+// resizes, each sent to whatever window is in front, with the invariants of AppState and of the
+// report shown checked after every step; any warning of Qt's fails the run.
 // ZERBO_MONKEY_STEPS sets the number of steps (5000 by default), ZERBO_MONKEY_SEED the seed (1).
 //
 // It finds its targets at run time: the open popup, else the active modal window, else the active
 // window, else the main window; in it every visible, enabled button and input control; and the
-// main window's menu commands. So windows added later are covered as they come.
+// main window's menus, opened as a user opens them. So windows added later are covered as they
+// come. Now and then, from the main window, it takes a route as a user would (a command, an event
+// typed into its dialog, a tool of the result window) to the window it has visited least, so that
+// every window gets its share of the steps.
 //
 // What would leave the process or block it is routed around:
 // - the main window's close (the exit command and the exit button) is refused by an event filter,
 //   so both can be pressed but the program goes on;
-// - Qt's own dialogs (print, print preview, page setup, file) are cancelled as soon as they come,
-//   before any key reaches them, so the print dialog's exec returns at once and nothing prints;
-//   the shared printer writes to a PDF file in a temporary folder all the same.
+// - Qt's own dialogs (print, print preview, page setup, file) are answered at once, before any key
+//   reaches them: a print goes to a PDF file in a temporary folder, a chart is saved there, or the
+//   dialog is cancelled.
 #include <QAbstractPrintDialog>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QChartView>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +33,7 @@
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -36,6 +43,7 @@
 #include "GuiTestSupport.h"
 #include "output/ReportOutput.h"
 #include "report/Unit2.h"
+#include "widgets/CommandGate.h"
 
 namespace {
 
@@ -173,6 +181,33 @@ QStringList BrokenInvariants(const AppState& s, bool settled) {
   return broken;
 }
 
+// The result window's report describes the dice count that the user confirmed in the event
+// dialog whose OK made it (0 before any).
+QStringList BrokenReport(const QPlainTextEdit* memo, int confirmedDice) {
+  const QString prefix = QStringLiteral(" Antal terninger: ");
+  const QStringList lines = memo->toPlainText().split(QChar('\n'));
+  if (lines.size() < 2 || !lines[1].startsWith(prefix)) return {};
+  const int dice = lines[1].mid(prefix.size()).toInt();
+  if (dice >= 1 && dice <= MaxDice && dice == confirmedDice) return {};
+  return {QStringLiteral("the report shows %1 dice, the dialog confirmed %2").arg(dice).arg(confirmedDice)};
+}
+
+// Qt's warnings since the last look, such as a dialog's exec() called while it runs.
+QStringList& Warnings() {
+  static QStringList warnings;
+  return warnings;
+}
+
+void RecordWarnings() {
+  static QtMessageHandler previous = nullptr;
+  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // The offscreen platform's notes on window-manager features it lacks are no fault.
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (type != QtDebugMsg && type != QtInfoMsg) Warnings() << text;
+    previous(type, context, text);
+  });
+}
+
 // --- The monkey -----------------------------------------------------------------------------------
 
 struct Key {
@@ -226,6 +261,24 @@ QList<Key> CommandKeys() {
           {Qt::Key_A, {}, Qt::ControlModifier}};
 }
 
+// The program's shortcuts and Alt access keys, and any other letter with Ctrl, Ctrl+Shift or Alt.
+QList<Key> ShortcutKeys() {
+  QList<Key> keys;
+  for (int letter = 0; letter < 26; ++letter) {
+    const auto code = Qt::Key(Qt::Key_A + letter);
+    keys.append({code, {}, Qt::AltModifier});
+    keys.append({code, {}, Qt::ControlModifier});
+    keys.append({code, {}, Qt::ControlModifier | Qt::ShiftModifier});
+  }
+  for (Qt::Key code : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0, Qt::Key_Equal})
+    keys.append({code, {}, Qt::ControlModifier});
+  for (Qt::Key code : {Qt::Key_F1, Qt::Key_F6, Qt::Key_PageUp, Qt::Key_PageDown}) {
+    keys.append(Key{code, {}});
+    keys.append(Key{code, {}, Qt::ShiftModifier});
+  }
+  return keys;
+}
+
 // Qt's own dialogs, which the monkey cancels at once.
 bool IsForeignDialog(const QWidget* w) {
   return qobject_cast<const QAbstractPrintDialog*>(w) || qobject_cast<const QPrintPreviewDialog*>(w) ||
@@ -234,6 +287,7 @@ bool IsForeignDialog(const QWidget* w) {
 
 bool IsControl(const QWidget* w) {
   return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QChartView*>(w) ||
          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
          qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
@@ -241,8 +295,14 @@ bool IsControl(const QWidget* w) {
 
 class Monkey : public QObject {
  public:
-  Monkey(Program& program, quint32 seed, int steps)
-      : program(program), random(seed), steps(steps), typing(TypingKeys()), commands(CommandKeys()) {
+  Monkey(Program& program, quint32 seed, int steps, const QString& folder)
+      : program(program),
+        random(seed),
+        steps(steps),
+        folder(folder),
+        typing(TypingKeys()),
+        commands(CommandKeys()),
+        shortcuts(ShortcutKeys()) {
     program.form1->installEventFilter(this);
   }
 
@@ -258,6 +318,9 @@ class Monkey : public QObject {
   std::map<QString, int> targets;  // steps per window, by object name or class
   int refusedCloses = 0;
   int foreignDialogs = 0;
+  int prints = 0;      // print dialogs accepted: a print to the PDF file
+  int savedCharts = 0;  // file dialogs accepted: a chart saved in the temporary folder
+  int routes = 0;
 
  protected:
   // The main window's close would end the program: refused, as if the user had changed their mind.
@@ -303,12 +366,17 @@ class Monkey : public QObject {
     }
     ++step;
     QTimer::singleShot(0, this, [this] { Step(); });
+    WatchEventDialogs();
     ++depth;
     Act();
     --depth;
     // Settled: no handler of an earlier step waits below this one in a modal window's loop.
     const bool settled = depth == 0 && Front() == nullptr;
-    const QStringList broken = BrokenInvariants(program.state, settled);
+    QStringList broken = BrokenInvariants(program.state, settled);
+    // Between a dialog's OK and the report it asks for, the last report still shows.
+    if (settled) broken += BrokenReport(program.form2->Memo1, confirmedDice);
+    for (const QString& warning : std::as_const(Warnings())) broken << QStringLiteral("Qt warned: %1").arg(warning);
+    Warnings().clear();
     if (!broken.isEmpty() && failures.size() < 5) {
       failures << QStringLiteral("after step %1: %2\n  last steps:\n    %3")
                       .arg(step)
@@ -333,13 +401,33 @@ class Monkey : public QObject {
     QTimer::singleShot(0, this, [this] { Finish(); });
   }
 
+  // The dice count each event dialog confirmed with OK, for the report invariant.
+  void WatchEventDialogs() {
+    if (dialogsWatched || program.form3 == nullptr) return;
+    dialogsWatched = true;
+    for (const char* name : {"Form3", "Form5"}) {
+      auto* dialog = program.form1->findChild<QDialog*>(QString::fromLatin1(name));
+      auto* dice = dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+      connect(dialog, &QDialog::accepted, this, [this, dice] { confirmedDice = dice->text().toInt(); });
+    }
+  }
+
   void Act() {
     QWidget* target = Target();
     ++targets[NameOf(target)];
+    if (!route.empty()) {
+      const std::function<bool()> next = route.front();
+      route.pop_front();
+      if (next()) return;
+      Log(QStringLiteral("route left"));
+      route.clear();
+    }
     if (IsForeignDialog(target)) {
-      ++foreignDialogs;
-      Log(QStringLiteral("cancel %1").arg(NameOf(target)));
-      static_cast<QDialog*>(target)->reject();
+      AnswerForeignDialog(static_cast<QDialog*>(target));
+      return;
+    }
+    if (auto* menu = qobject_cast<QMenu*>(target)) {
+      UseMenu(menu);
       return;
     }
     if (target == QApplication::activePopupWidget()) {
@@ -360,9 +448,17 @@ class Monkey : public QObject {
       target->close();
       return;
     }
-    // Keys do little in the main window; its commands are its menu and its toolbar.
+    // From the main window, with nothing under way, now and then to the window visited least.
+    const bool settled = target == program.form1 && Front() == nullptr && depth == 1;
+    if (settled && Chance(30)) {
+      TakeRoute();
+      return;
+    }
+    // Keys do little in the main window; its commands are its menus and its toolbar.
     if (target == program.form1 && Chance(60)) {
-      if (Chance(50)) {
+      if (Chance(70)) {
+        OpenMenuBarItem(nullptr);
+      } else if (Chance(50)) {
         MenuCommand();
       } else {
         ClickControl(target);
@@ -371,24 +467,263 @@ class Monkey : public QObject {
     }
     // Mostly what a user does in a window: fill in a field, press a key, click, submit.
     const int roll = Pick(100);
-    if (roll < 25) {
+    if (roll < 22) {
       FillField(target);
-    } else if (roll < 45) {
+    } else if (roll < 37) {
       PressKey(target, AnyKey());
-    } else if (roll < 65) {
+    } else if (roll < 45) {
+      PressKey(target, shortcuts.at(Pick(static_cast<int>(shortcuts.size()))));
+    } else if (roll < 60) {
       ClickControl(target);
-    } else if (roll < 75) {
+    } else if (roll < 68) {
       PressKey(target, Chance(80) ? Key{Qt::Key_Return, "\r"} : Key{Qt::Key_Tab, "\t"});
-    } else if (roll < 83) {
+    } else if (roll < 74) {
       Paste(target);
-    } else if (roll < 93 && !modal) {
-      MenuCommand();
-    } else if (roll < 95 && modal) {
+    } else if (roll < 79) {
+      RightClick(target);
+    } else if (roll < 83) {
+      TwoClicksInOnePass(target);
+    } else if (roll < 86) {
+      Resize(target);
+    } else if (roll < 92 && !modal) {
+      OpenMenuBarItem(nullptr);
+    } else if (roll < 96 && modal) {
       Log(QStringLiteral("close %1").arg(NameOf(target)));
       target->close();  // the window's close box
     } else {
       TypeBurst(target);
     }
+  }
+
+  // Qt's dialogs: a print goes to the PDF file, a chart is saved in the temporary folder, or the
+  // dialog is cancelled.
+  void AnswerForeignDialog(QDialog* dialog) {
+    ++foreignDialogs;
+    if (qobject_cast<QAbstractPrintDialog*>(dialog) && Chance(40)) {
+      Log(QStringLiteral("print to PDF"));
+      ++prints;
+      dialog->accept();
+      return;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(dialog); files && Chance(60)) {
+      const QString name = QStringLiteral("%1/diagram-%2.%3").arg(folder).arg(step).arg(Chance(50) ? "png" : "svg");
+      Log(QStringLiteral("save %1").arg(name));
+      ++savedCharts;
+      files->selectFile(name);
+      dialog->accept();
+      return;
+    }
+    Log(QStringLiteral("cancel %1").arg(NameOf(dialog)));
+    dialog->reject();
+  }
+
+  // An open menu: an item clicked, a key pressed (arrows, Enter, an access key) or Escape.
+  void UseMenu(QMenu* menu) {
+    QList<QAction*> items;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator() && action->isVisible()) items << action;
+    }
+    if (!items.isEmpty() && Chance(55)) {
+      QAction* item = items.at(Pick(static_cast<int>(items.size())));
+      Log(QStringLiteral("menu item %1 (%2)").arg(item->objectName(), item->text()));
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+      return;
+    }
+    static const QList<Key> menuKeys = {{Qt::Key_Down, {}},    {Qt::Key_Up, {}},        {Qt::Key_Return, "\r"},
+                                        {Qt::Key_Left, {}},    {Qt::Key_Right, {}},     {Qt::Key_O, "o"},
+                                        {Qt::Key_V, "v"},      {Qt::Key_Escape, QString(QChar(27))}};
+    PressKey(menu, menuKeys.at(Pick(static_cast<int>(menuKeys.size()))));
+  }
+
+  // Clicks an item of the main window's menu bar, as a user opens a menu or runs a command there;
+  // a null name picks any.
+  bool OpenMenuBarItem(const char* name) {
+    QMenuBar* bar = program.form1->menuBar();
+    QList<QAction*> items;
+    for (QAction* action : bar->actions()) {
+      if (action->isVisible() && (!name || action->objectName() == QLatin1String(name))) items << action;
+    }
+    if (items.isEmpty() || Front() != nullptr) return false;
+    QAction* item = items.at(Pick(static_cast<int>(items.size())));
+    Log(QStringLiteral("menu bar %1").arg(item->objectName()));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(item).center());
+    return true;
+  }
+
+  // A right click on a control, which opens its context menu if it has one.
+  void RightClick(QWidget* target) {
+    QList<QWidget*> controls = Controls(target);
+    // Half the time a chart, where the right click has the most to offer.
+    QList<QWidget*> charts;
+    for (QWidget* w : controls) {
+      if (qobject_cast<QChartView*>(w)) charts << w;
+    }
+    if (!charts.isEmpty() && Chance(50)) controls = charts;
+    if (controls.isEmpty()) return;
+    QWidget* control = controls.at(Pick(static_cast<int>(controls.size())));
+    QWidget* surface = control;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) surface = area->viewport();
+    Log(QStringLiteral("right click %1").arg(NameOf(control)));
+    // As the platform's window does: the press, then the context menu event, then the release.
+    const QPoint at = surface->rect().center();
+    QTest::mousePress(surface, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at), Qt::NoModifier);
+    QCoreApplication::sendEvent(surface, &menu);
+    if (surface) QTest::mouseRelease(surface, Qt::RightButton, Qt::NoModifier, at);
+  }
+
+  // Two clicks that the next pass of the event loop delivers together, as from a double click or a
+  // busy machine: on controls of the window in front or of the main window, or the menu bar.
+  void TwoClicksInOnePass(QWidget* target) {
+    QList<QWidget*> candidates = Controls(target);
+    if (target != program.form1) candidates += Controls(program.form1);
+    candidates << program.form1->menuBar();
+    for (int i = 0; i < 2; ++i) {
+      QWidget* control = candidates.at(Pick(static_cast<int>(candidates.size())));
+      QWidget* surface = control;
+      if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) surface = area->viewport();
+      QPoint at = surface->rect().center();
+      if (auto* bar = qobject_cast<QMenuBar*>(control); bar && !bar->actions().isEmpty()) {
+        at = bar->actionGeometry(bar->actions().at(Pick(static_cast<int>(bar->actions().size())))).center();
+      }
+      Log(QStringLiteral("posted click %1").arg(NameOf(control)));
+      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(surface, new QMouseEvent(type, QPointF(at), surface->mapToGlobal(QPointF(at)),
+                                                             Qt::LeftButton, buttons, Qt::NoModifier));
+      }
+    }
+  }
+
+  // A new size for the window in front, from very small to larger than the screen.
+  void Resize(QWidget* target) {
+    QWidget* window = target->window();
+    const QSize size(100 + Pick(1400), 80 + Pick(1000));
+    Log(QStringLiteral("resize %1 to %2x%3").arg(NameOf(window)).arg(size.width()).arg(size.height()));
+    window->resize(size);
+  }
+
+  // --- Routes: a user's way to a window, a step at a time ---------------------------------------
+
+  // A step that acts in the window named window when it is in front; else the route is left.
+  std::function<bool()> In(const QString& window, std::function<void(QWidget*)> act) {
+    return [this, window, act] {
+      QWidget* front = Target();
+      if (front->objectName() != window) return false;
+      act(front);
+      return true;
+    };
+  }
+
+  std::function<bool()> MenuBar(const char* name) {
+    return [this, name] { return OpenMenuBarItem(name); };
+  }
+
+  // Clicks the item named name of the menu open in front.
+  std::function<bool()> MenuItem(const char* name) {
+    return [this, name] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return false;
+      for (QAction* action : menu->actions()) {
+        if (name && action->objectName() != QLatin1String(name)) continue;
+        if (!name && (action->isSeparator() || !action->isEnabled())) continue;
+        if (!name && Chance(60)) continue;
+        Log(QStringLiteral("menu item %1").arg(action->objectName()));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        return true;
+      }
+      return false;
+    };
+  }
+
+  // Clicks the button named name of the result window.
+  std::function<bool()> ResultButton(const char* name) {
+    return [this, name] {
+      auto* button = program.form2->findChild<QAbstractButton*>(QString::fromLatin1(name));
+      if (Front() != nullptr || !button || !button->isVisible() || !button->isEnabled()) return false;
+      Click(button);
+      return true;
+    };
+  }
+
+  static void Retype(QWidget* window, const char* field, const QString& text) {
+    auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(field));
+    if (!edit || !edit->isEnabled()) return;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+
+  static void ClickChild(QWidget* window, const char* name) {
+    if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name))) button->click();
+  }
+
+  // One event on two dice, the pip sum 7, reported; or two events, A the sum 7 and B the sum 8.
+  void ReportRoute(bool twoEvents) {
+    if (!twoEvents) {
+      route.push_back(MenuBar("nhndelse1"));
+      route.push_back(In("Form3", [](QWidget* d) {
+        ClickChild(d, "SpeedButton1");
+        Retype(d, "Edit2", "2");
+        Retype(d, "Edit3", "7");
+        ClickChild(d, "BitBtn1");
+      }));
+    } else {
+      route.push_back(MenuBar("ohndelser1"));
+      route.push_back(In("Form5", [](QWidget* d) {
+        ClickChild(d, "SpeedButton1");
+        ClickChild(d, "SpeedButton2");
+        Retype(d, "Edit2", "2");
+        Retype(d, "Edit3", "7");
+        Retype(d, "Edit10", "8");
+        ClickChild(d, "BitBtn1");
+      }));
+    }
+  }
+
+  // Plans the way to the window visited least and takes its first step.
+  void TakeRoute() {
+    const QStringList windows = {"Form3", "Form5", "Form4",    "Form6",     "StatForm",  "Form7",
+                                 "Form8", "Form9", "AboutBox", "Overskrif", "HelpWindow"};
+    QString least = windows.at(Pick(static_cast<int>(windows.size())));
+    for (const QString& window : windows) {
+      if (targets[window] < targets[least]) least = window;
+    }
+    Log(QStringLiteral("route to %1").arg(least));
+    ++routes;
+    route.clear();
+    if (least == "Form3") {
+      route.push_back(MenuBar("nhndelse1"));
+    } else if (least == "Form5") {
+      route.push_back(MenuBar("ohndelser1"));
+    } else if (least == "Form4" || least == "StatForm") {
+      ReportRoute(false);
+      route.push_back(ResultButton(least == "Form4" ? "SpeedButton6" : "SpeedButton7"));
+    } else if (least == "Form6" || least == "Form7") {
+      ReportRoute(true);
+      route.push_back(ResultButton(least == "Form6" ? "SpeedButton6" : "SpeedButton7"));
+    } else if (least == "Form8") {
+      ReportRoute(Chance(50));
+      route.push_back(ResultButton("SpeedButton8"));
+    } else if (least == "Form9") {
+      route.push_back(MenuBar("Fordelinger1"));
+      route.push_back(MenuItem(nullptr));
+    } else if (least == "AboutBox") {
+      route.push_back(MenuBar("Oplysninger1"));
+      route.push_back(MenuItem("Omprogrammet1"));
+    } else if (least == "Overskrif") {
+      if (!program.form2->isVisible()) ReportRoute(false);
+      route.push_back(ResultButton("SpeedButton2"));
+    } else {
+      route.push_back([this] {
+        PressKey(program.form1, {Qt::Key_F1, {}});
+        return true;
+      });
+    }
+    const std::function<bool()> first = route.front();
+    route.pop_front();
+    if (!first()) route.clear();
   }
 
   Key AnyKey() {
@@ -486,8 +821,13 @@ class Monkey : public QObject {
   Program& program;
   QRandomGenerator random;
   const int steps;
+  const QString folder;  // where prints and charts are written
   const QList<Key> typing;
   const QList<Key> commands;
+  const QList<Key> shortcuts;
+  std::deque<std::function<bool()>> route;  // the steps still to take on the way to a window
+  bool dialogsWatched = false;
+  int confirmedDice = 0;
   int step = 0;
   int depth = 0;  // steps whose action has not returned yet
   std::deque<QString> recent;
@@ -500,7 +840,7 @@ class MonkeyTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SilencePlatformNotes(); }
+  void initTestCase() { RecordWarnings(); }
 
   void randomInputKeepsTheStateSound() {
     const int steps = EnvironmentNumber("ZERBO_MONKEY_STEPS", 5000);
@@ -523,15 +863,18 @@ class MonkeyTest : public QObject {
     int reports = 0;
     QPlainTextEdit* memo = program->form2->Memo1;
     connect(memo, &QPlainTextEdit::textChanged, [&reports, memo] { reports += memo->blockCount() > 1; });
-    Monkey monkey(*program, seed, steps);
+    Monkey monkey(*program, seed, steps, folder.path());
     monkey.Run();
 
     QStringList visits;
     for (const auto& [name, count] : monkey.targets) visits << QStringLiteral("%1 %2").arg(name).arg(count);
-    qInfo("monkey visited: %s; reports %d, refused closes %d, cancelled Qt dialogs %d",
-          qPrintable(visits.join(", ")), reports, monkey.refusedCloses, monkey.foreignDialogs);
+    qInfo("monkey visited: %s; reports %d, routes %d, refused closes %d, Qt dialogs %d (prints %d, charts "
+          "saved %d)",
+          qPrintable(visits.join(", ")), reports, monkey.routes, monkey.refusedCloses, monkey.foreignDialogs,
+          monkey.prints, monkey.savedCharts);
     QVERIFY2(monkey.failures.isEmpty(), qPrintable(monkey.failures.join(QStringLiteral("\n"))));
     QVERIFY(program->form1->isVisible());
+    QVERIFY(!CommandUnderWay());
   }
 };
 

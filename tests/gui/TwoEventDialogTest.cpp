@@ -147,9 +147,9 @@ class TwoEventDialogTest : public QObject {
     QTest::newRow("B max: one pip") << "Edit13"
                                     << "76"
                                     << "6";
-    QTest::newRow("B min: no limit") << "Edit14"
-                                     << "1a27"
-                                     << "12";
+    QTest::newRow("B min: one pip") << "Edit14"
+                                    << "1a27"
+                                    << "1";
   }
 
   void keyFilters() {
