@@ -1,12 +1,16 @@
 // Creating the windows in their order and reaching the help.
 #include "app/Program.h"
 
+#include <QPlainTextEdit>
+
 #include "app/About.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
-#include "report/Unit2.h"
+#include "output/ReportOutput.h"
+#include "result/Unit2.h"
+#include "result/Unit2.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
@@ -33,7 +37,7 @@ Program::~Program() {
 // in CreateToolWindows, which goes on in the same order.
 void Program::CreateWindows() {
   form1 = new TForm1(*this);
-  form2 = new TForm2(*this);
+  form2 = new TForm2(*this, form1->ClientArea());
   aboutBox = new TAboutBox(form1);
   overskrif = new TOverskrif(form1->Output(), form1);
 }
@@ -69,9 +73,62 @@ void Program::Start() {
 
 ReportOutput& Program::Output() { return form1->Output(); }
 
-QWidget* Program::MainWindow() const { return form1; }
+QWidget* Program::Owner() const { return form1; }
 
 void Program::ShowHelp(QWidget* asker) {
   if (!help) help = new HelpWindow;
   help->ShowFirstPage(asker);
+}
+
+void Program::Open(WindowCommand command) {
+  const bool oneEvent = state.EventMode == 1;
+  switch (command) {
+    case WindowCommand::EventDialog:
+      oneEvent ? Form3()->exec() : Form5()->exec();
+      break;
+    case WindowCommand::ThrowChecker:
+      oneEvent ? Form4()->exec() : Form6()->exec();
+      break;
+    case WindowCommand::WaitingTime:
+      oneEvent ? StatForm()->exec() : Form7()->exec();
+      break;
+    case WindowCommand::Simulation:
+      Form8()->exec();
+      break;
+  }
+}
+
+void Program::EventDialogCancelled() { form2->Memo1->clear(); }
+
+TForm3* Program::Form3() {
+  EnsureToolWindows();
+  return form3;
+}
+TForm4* Program::Form4() {
+  EnsureToolWindows();
+  return form4;
+}
+TStatForm* Program::StatForm() {
+  EnsureToolWindows();
+  return statForm;
+}
+TForm5* Program::Form5() {
+  EnsureToolWindows();
+  return form5;
+}
+TForm6* Program::Form6() {
+  EnsureToolWindows();
+  return form6;
+}
+TForm7* Program::Form7() {
+  EnsureToolWindows();
+  return form7;
+}
+TForm8* Program::Form8() {
+  EnsureToolWindows();
+  return form8;
+}
+TForm9* Program::Form9() {
+  EnsureToolWindows();
+  return form9;
 }

@@ -1,9 +1,11 @@
-// The running program: its one AppState and its windows, created once in a fixed order.
+// The running program: its one AppState and its windows, created once in a fixed order. It is the
+// seam every window reaches the program by, and the only place that knows every window.
 #pragma once
 
 #include <QPointer>
 
 #include "engine/AppState.h"
+#include "widgets/Seam.h"
 
 class QWidget;
 class HelpWindow;
@@ -25,7 +27,7 @@ class TForm7;
 // after the main window's first paint, so that the main window is on screen sooner.
 enum class ToolWindows { AtOnce, AfterFirstPaint };
 
-class Program {
+class Program final : public Seam {
  public:
   // Creates the windows, hidden, in their order; Start shows the main window. With
   // ToolWindows::AfterFirstPaint the windows from the one-event dialog on are made after the main
@@ -37,21 +39,42 @@ class Program {
 
   void Start();
 
-  // Makes the windows from the one-event dialog on when they do not exist yet. Every command that
-  // opens one of them calls it first.
-  void EnsureToolWindows();
+  // The seam.
+  AppState& State() override { return state; }
+  ReportOutput& Output() override;
+  QWidget* Owner() const override;
+  void ShowHelp(QWidget* asker) override;
+  void Open(WindowCommand command) override;
+  void EventDialogCancelled() override;
 
-  // Opens the help at its first page in front of asker's window.
-  void ShowHelp(QWidget* asker);
+  // Whether the windows from the one-event dialog on are made yet.
+  bool ToolWindowsMade() const { return form3 != nullptr; }
 
-  // The print, heading and copy commands that every report window shares.
-  ReportOutput& Output();
-  // The main window, which the other windows belong to.
-  QWidget* MainWindow() const;
+  // The windows. The first four exist from the start; asking for a later one makes it and the
+  // others of its group first, so none is ever reached before it exists.
+  TForm1* Form1() const { return form1; }
+  TForm2* Form2() const { return form2; }
+  TAboutBox* AboutBox() const { return aboutBox; }
+  TOverskrif* Overskrif() const { return overskrif; }
+  TForm3* Form3();
+  TForm4* Form4();
+  TStatForm* StatForm();
+  TForm5* Form5();
+  TForm6* Form6();
+  TForm7* Form7();
+  TForm8* Form8();
+  TForm9* Form9();
 
   AppState state;
 
-  // The windows, in their order of creation. The main window owns the others.
+ private:
+  void CreateWindows();
+  void EnsureToolWindows();
+  void CreateToolWindows();
+  // The throw checkers' memos become the examples lists the enumerations write to.
+  void BindExampleLists();
+
+  // In their order of creation. The main window owns the others.
   TForm1* form1 = nullptr;
   TForm2* form2 = nullptr;
   TAboutBox* aboutBox = nullptr;
@@ -64,12 +87,6 @@ class Program {
   TForm7* form7 = nullptr;
   TForm8* form8 = nullptr;
   TForm9* form9 = nullptr;
-
- private:
-  void CreateWindows();
-  void CreateToolWindows();
-  // The throw checkers' memos become the examples lists the enumerations write to.
-  void BindExampleLists();
 
   QPointer<HelpWindow> help;
   bool toolWindowsAfterFirstPaint = false;

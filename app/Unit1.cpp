@@ -16,9 +16,9 @@
 #include "app/Program.h"
 #include "app/Splash.h"
 #include "output/ReportOutput.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "tools/Unit9.h"
-#include "widgets/CommandGate.h"
+#include "widgets/Command.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 
@@ -70,13 +70,6 @@ void TForm1::BuildClientArea() {
   Memo1->hide();
 }
 
-QAction* TForm1::AddAction(QWidget* owner, const char* name, const QString& caption) {
-  auto* action = new QAction(caption, this);
-  action->setObjectName(QString::fromLatin1(name));
-  owner->addAction(action);
-  return action;
-}
-
 QMenu* TForm1::AddMenu(const char* name, const QString& caption) {
   QMenu* menu = menuBar()->addMenu(caption);
   menu->setObjectName(QString::fromLatin1(name));
@@ -85,40 +78,39 @@ QMenu* TForm1::AddMenu(const char* name, const QString& caption) {
 }
 
 void TForm1::BuildMenus() {
+  const auto add = [this](QWidget* owner, const char* name, const CommandLook& look, std::function<void()> run) {
+    QAction* action = MakeCommand(this, name, look, std::move(run));
+    owner->addAction(action);
+    return action;
+  };
   Filer1 = AddMenu("Filer1", QStringLiteral("&Filer"));
-  Udskriv1 = AddAction(Filer1, "Udskriv1", QStringLiteral("Udskriv"));
-  Udskriv1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  Afslut1 = AddAction(Filer1, "Afslut1", QStringLiteral("&Afslut"));
+  // The menu's print is the result window's print command, which passes the gate itself.
+  Udskriv1 = new QAction(QStringLiteral("Udskriv"), this);
+  Udskriv1->setObjectName(QStringLiteral("Udskriv1"));
+  Udskriv1->setShortcut(QKeySequence(QString::fromLatin1(PrintShortcut)));
+  Filer1->addAction(Udskriv1);
+  connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
+  Afslut1 = add(Filer1, "Afslut1", {.text = "&Afslut"}, [this] { close(); });
 
-  nhndelse1 = AddAction(menuBar(), "nhndelse1", QStringLiteral("Èn hændelse"));
+  nhndelse1 = add(menuBar(), "nhndelse1", {.text = "Èn hændelse"}, [this] { nhndelse1Click(); });
   nhndelse1->setEnabled(false);
-  ohndelser1 = AddAction(menuBar(), "ohndelser1", QStringLiteral("To hændelser"));
+  ohndelser1 = add(menuBar(), "ohndelser1", {.text = "To hændelser"}, [this] { ohndelser1Click(); });
   ohndelser1->setEnabled(false);
 
   Fordelinger1 = AddMenu("Fordelinger1", QStringLiteral("Fordelinger"));
-  jentalsum1 = AddAction(Fordelinger1, "jentalsum1", QStringLiteral("Øjentalsum"));
-  Bredde1 = AddAction(Fordelinger1, "Bredde1", QStringLiteral("Bredde (Max-Min)"));
-  Variation1 = AddAction(Fordelinger1, "Variation1", QStringLiteral("Variation"));
-  Max1 = AddAction(Fordelinger1, "Max1", QStringLiteral("Max"));
-  Min1 = AddAction(Fordelinger1, "Min1", QStringLiteral("Min"));
+  const auto distribution = [&](const char* name, const char* caption, int kind, const char* title) {
+    return add(Fordelinger1, name, {.text = caption}, [this, kind, title] { ShowDistribution(kind, title); });
+  };
+  jentalsum1 = distribution("jentalsum1", "Øjentalsum", 1, "Øjentalsum-fordeling");
+  Bredde1 = distribution("Bredde1", "Bredde (Max-Min)", 2, "Bredde-fordeling =Max-min");
+  Variation1 = distribution("Variation1", "Variation", 3, "Variations-fordeling");
+  Max1 = distribution("Max1", "Max", 4, "Max-fordeling");
+  Min1 = distribution("Min1", "Min", 5, "Min-fordeling");
 
   Oplysninger1 = AddMenu("Oplysninger1", QStringLiteral("&Hjælp"));
-  Vejledning1 = AddAction(Oplysninger1, "Vejledning1", QStringLiteral("&Vejledning"));
+  Vejledning1 = add(Oplysninger1, "Vejledning1", {.text = "&Vejledning"}, [this] { Vejledning1Click(); });
   Oplysninger1->addSeparator()->setObjectName(QStringLiteral("N1"));
-  Omprogrammet1 = AddAction(Oplysninger1, "Omprogrammet1", QStringLiteral("&Om programmet"));
-
-  // The menu's print is the result window's print button, which passes the gate itself.
-  connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
-  ConnectCommand(Afslut1, &QAction::triggered, this, [this] { close(); });
-  ConnectCommand(nhndelse1, &QAction::triggered, this, [this] { nhndelse1Click(); });
-  ConnectCommand(ohndelser1, &QAction::triggered, this, [this] { ohndelser1Click(); });
-  ConnectCommand(jentalsum1, &QAction::triggered, this, [this] { ShowDistribution(1, "Øjentalsum-fordeling"); });
-  ConnectCommand(Bredde1, &QAction::triggered, this, [this] { ShowDistribution(2, "Bredde-fordeling =Max-min"); });
-  ConnectCommand(Variation1, &QAction::triggered, this, [this] { ShowDistribution(3, "Variations-fordeling"); });
-  ConnectCommand(Max1, &QAction::triggered, this, [this] { ShowDistribution(4, "Max-fordeling"); });
-  ConnectCommand(Min1, &QAction::triggered, this, [this] { ShowDistribution(5, "Min-fordeling"); });
-  ConnectCommand(Vejledning1, &QAction::triggered, this, [this] { Vejledning1Click(); });
-  ConnectCommand(Omprogrammet1, &QAction::triggered, this, [this] { Omprogrammet1Click(); });
+  Omprogrammet1 = add(Oplysninger1, "Omprogrammet1", {.text = "&Om programmet"}, [this] { Omprogrammet1Click(); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -131,7 +123,7 @@ void TForm1::showEvent(QShowEvent* event) {
 // Takes the screen's work area with the outer frame (not maximised), centres the splash by the
 // outer size and starts its timer.
 void TForm1::FormShow() {
-  setWindowTitle(QStringLiteral("   Zerbo;   ") + program.aboutBox->Version->text());
+  setWindowTitle(QStringLiteral("   Zerbo;   ") + program.AboutBox()->Version->text());
 
   workArea = screen()->availableGeometry();
   windowHandle()->installEventFilter(this);
@@ -178,7 +170,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormResize() { program.form2->FitToMainWindow(); }
+void TForm1::FormResize() { program.Form2()->FitToMainWindow(); }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
@@ -188,11 +180,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-void TForm1::Udskriv1Click() { program.form2->SpeedButton1Click(); }
+void TForm1::Udskriv1Click() { program.Form2()->SpeedButton1Click(); }
 
 void TForm1::nhndelse1Click() {
   AppState& s = program.state;
-  TForm2* result = program.form2;
+  TForm2* result = program.Form2();
   result->show();
   s.EventMode = 1;
   result->Panel3->hide();
@@ -206,7 +198,7 @@ void TForm1::nhndelse1Click() {
 // conditional one whose condition never occurs.
 void TForm1::ohndelser1Click() {
   AppState& s = program.state;
-  TForm2* result = program.form2;
+  TForm2* result = program.Form2();
   result->show();
   s.EventMode = 2;
   result->Panel3->show();
@@ -219,11 +211,10 @@ void TForm1::ohndelser1Click() {
 
 void TForm1::Vejledning1Click() { program.ShowHelp(this); }
 
-void TForm1::Omprogrammet1Click() { program.aboutBox->exec(); }
+void TForm1::Omprogrammet1Click() { program.AboutBox()->exec(); }
 
 void TForm1::ShowDistribution(int kind, const char* title) {
   program.state.DistributionKind = kind;
   program.state.DistributionTitle = title;
-  program.EnsureToolWindows();
-  program.form9->exec();
+  program.Form9()->exec();
 }

@@ -57,7 +57,6 @@ class TForm1 : public QMainWindow {
  private:
   void BuildClientArea();
   void BuildMenus();
-  QAction* AddAction(QWidget* owner, const char* name, const QString& caption);
   QMenu* AddMenu(const char* name, const QString& caption);
 
   void FormShow();

@@ -123,7 +123,7 @@ class PaintClock : public QObject {
 // highest pip take turns, so that every chart is drawn anew, as when a pupil changes the question.
 void DistributionWindowSixDice(benchmark::State& state) {
   AppState& s = program->state;
-  TForm9* form9 = program->form9;
+  TForm9* form9 = program->Form9();
   form9->show();
   form9->Edit1->setText("6");
   QCoreApplication::processEvents();
@@ -160,7 +160,7 @@ void Activation(benchmark::State& state, QWidget* window, QPlainTextEdit* report
 void OneEventWaitingActivation(benchmark::State& state) {
   AppState& s = program->state;
   LowerDieThreeReported(s);
-  Activation(state, program->statForm, program->statForm->Memo1, [&s](bool first) {
+  Activation(state, program->StatForm(), program->StatForm()->Memo1, [&s](bool first) {
     s.EventCount = first ? 11 : 7;
     s.Probability = s.EventCount / 36.0;
   });
@@ -179,7 +179,7 @@ void TwoEventWaitingActivation(benchmark::State& state) {
   s.FractionTextB = "1/46656";
   s.FractionTextAB = "     1/46656";
   // A and B change: A every sixth throw or every third, B twice as likely or back again.
-  Activation(state, program->form7, program->form7->Memo3, [&s](bool first) {
+  Activation(state, program->Form7(), program->Form7()->Memo3, [&s](bool first) {
     s.ProbabilityA = first ? 15552.0 / 46656 : 7776.0 / 46656;
     s.FractionTextA = first ? "15552/46656" : "7776/46656";
     s.ProbabilityB = first ? 2.0 / 46656 : 1.0 / 46656;
@@ -191,13 +191,13 @@ BENCHMARK(TwoEventWaitingActivation)->Unit(benchmark::kMillisecond)->UseManualTi
 // The simulation window's activation empties its report and chart.
 void SimulationActivation(benchmark::State& state) {
   LowerDieThreeReported(program->state);
-  Activation(state, program->form8, program->form8->Memo1, [](bool) {});
+  Activation(state, program->Form8(), program->Form8()->Memo1, [](bool) {});
 }
 BENCHMARK(SimulationActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The distribution window's activation shows the last table or none.
 void DistributionActivation(benchmark::State& state) {
-  Activation(state, program->form9, program->form9->Memo1, [](bool) {});
+  Activation(state, program->Form9(), program->Form9()->Memo1, [](bool) {});
 }
 BENCHMARK(DistributionActivation)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -210,7 +210,7 @@ int main(int argc, char* argv[]) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   program = std::make_unique<Program>();
   program->Start();
-  program->form1->Timer1Timer();
+  program->Form1()->Timer1Timer();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   program.reset();

@@ -30,7 +30,7 @@
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "report/TwoEventReport.h"
+#include "reports/TwoEventReport.h"
 
 extern char** environ;
 
@@ -137,7 +137,7 @@ int FirstPaintChild(int argc, char* argv[], const std::string& kind, int pipe) {
   if (kind == "program") {
     PrepareApplication(application);
     program = std::make_unique<Program>(ToolWindows::AfterFirstPaint);
-    window = program->form1;
+    window = program->Form1();
   } else {
     bare = std::make_unique<QMainWindow>();
     bare->menuBar()->addMenu(QStringLiteral("&Filer"))->addAction(QStringLiteral("&Afslut"));

@@ -58,7 +58,7 @@ void RepeatedRunsInOneShowing(benchmark::State& state) {
   s.ProbabilityA = 6.0 / 36;
   s.ProbabilityB = 7.0 / 36;
   s.ProbabilityAB = 2.0 / 36;
-  TForm8* f = program->form8;
+  TForm8* f = program->Form8();
   f->show();
   f->Edit1->setText(QStringLiteral("2000"));
   QCoreApplication::processEvents();
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   program = std::make_unique<Program>();
   program->Start();
-  program->form1->Timer1Timer();
+  program->Form1()->Timer1Timer();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   program.reset();

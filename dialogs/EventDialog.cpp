@@ -12,9 +12,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include "app/Program.h"
-#include "app/Unit1.h"
-#include "report/Unit2.h"
+#include "widgets/Seam.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
 #include "widgets/ToolButtons.h"
@@ -98,13 +96,10 @@ void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields) {
   grid->setColumnStretch(3, 1);
 }
 
-EventDialog::EventDialog(Program& program, const char* name, const QString& title, const char* retryMessage)
-    : QDialog(program.form1,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      program(program),
+EventDialog::EventDialog(Seam& seam, const char* name, const QString& title, const char* retryMessage)
+    : ModalWindow(name, title, seam.Owner(), EnterElsewhere::PressesDefaultButton),
+      seam(seam),
       retryMessage(retryMessage) {
-  setObjectName(QString::fromLatin1(name));
-  setWindowTitle(title);
 
   Edit2 = MakeField(this, "Edit2", DiceDigits, 1, 2);
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
@@ -130,12 +125,12 @@ void EventDialog::ConnectHelp(const QList<FilteredLineEdit*>& fields) {
   QList<FilteredLineEdit*> all = fields;
   all.append(Edit2);
   for (FilteredLineEdit* field : all) {
-    connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+    connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
   }
 }
 
 bool EventDialog::DiceCountValid() const {
-  return program.state.DiceCount >= 1 && program.state.DiceCount <= MaxDice;
+  return seam.State().DiceCount >= 1 && seam.State().DiceCount <= MaxDice;
 }
 
 void EventDialog::FocusDiceCount() {
@@ -144,7 +139,7 @@ void EventDialog::FocusDiceCount() {
 }
 
 bool EventDialog::TakeDiceCount() {
-  program.state.DiceCount = ReadDiceCount(Edit2->text());
+  seam.State().DiceCount = ReadDiceCount(Edit2->text());
   if (DiceCountValid()) return true;
   FocusDiceCount();
   return false;
@@ -154,41 +149,26 @@ void EventDialog::SetCriteriaEnabled(bool enabled) {
   for (FilteredLineEdit* field : AllCriterionFields()) field->setEnabled(enabled);
 }
 
-void EventDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
-}
-
 void EventDialog::Edit2Change() {
-  program.state.DiceCount = ReadDiceCount(Edit2->text());
+  seam.State().DiceCount = ReadDiceCount(Edit2->text());
   if (!DiceCountValid()) FocusDiceCount();
 }
 
 void EventDialog::Edit2KeyUp() { SetCriteriaEnabled(DiceCountValid()); }
 
 void EventDialog::BitBtn2Click() {
-  program.state.CancelFlag = true;
-  program.state.RetryFlag = false;
-  program.form2->Memo1->clear();
+  seam.State().CancelFlag = true;
+  seam.State().RetryFlag = false;
+  seam.EventDialogCancelled();
   QDialog::reject();
 }
 
 void EventDialog::ShowRetryMessage() { ShowMessage(this, "  Ups", retryMessage); }
 
 void EventDialog::reject() {
-  if (program.state.RetryFlag) {
+  if (seam.State().RetryFlag) {
     ShowRetryMessage();
     return;
   }
   BitBtn2Click();
-}
-
-void EventDialog::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-  if (enter && button && button->isEnabled()) {
-    button->click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

@@ -2,14 +2,14 @@
 // six criterion fields of one event with their labels.
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <array>
 
 #include "engine/AppState.h"
+#include "widgets/ModalWindow.h"
 
 class FilteredLineEdit;
-class Program;
+class Seam;
 class QBoxLayout;
 class QGridLayout;
 class QPushButton;
@@ -41,7 +41,7 @@ EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names);
 void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields);
 
 // A modal event dialog: its dice-count field Edit2, OK (BitBtn1) and "Fortryd" (BitBtn2).
-class EventDialog : public QDialog {
+class EventDialog : public ModalWindow {
   Q_OBJECT
 
  public:
@@ -56,16 +56,10 @@ class EventDialog : public QDialog {
 
  protected:
   // retryMessage: the text that asks for a criterion when OK finds every field blank.
-  EventDialog(Program& program, const char* name, const QString& title, const char* retryMessage);
+  EventDialog(Seam& seam, const char* name, const QString& title, const char* retryMessage);
 
-  // Runs at every showing of the dialog.
-  virtual void FormActivate() = 0;
   // Every criterion field, enabled only while the dice count is valid.
   virtual QList<FilteredLineEdit*> AllCriterionFields() const = 0;
-
-  void showEvent(QShowEvent* event) override;
-  // Enter on a focused button presses that button; elsewhere it presses the default button, OK.
-  void keyPressEvent(QKeyEvent* event) override;
 
   bool DiceCountValid() const;
   // Stores the dice count typed; when it is not valid, focuses and selects the field and returns false.
@@ -77,7 +71,7 @@ class EventDialog : public QDialog {
   QBoxLayout* ButtonRow();
   void ShowRetryMessage();
 
-  Program& program;
+  Seam& seam;
 
  private:
   void Edit2Change();

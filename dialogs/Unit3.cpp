@@ -7,12 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/ToolButtons.h"
 
-TForm3::TForm3(Program& program)
-    : EventDialog(program, "Form3", QStringLiteral("Én hændelse"), " Du skal udfylde et af felterne ") {
+TForm3::TForm3(Seam& seam)
+    : EventDialog(seam, "Form3", QStringLiteral("Én hændelse"), " Du skal udfylde et af felterne ") {
   fields = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"});
   Edit1 = fields.pattern;
   Edit3 = fields.sum;
@@ -20,7 +20,7 @@ TForm3::TForm3(Program& program)
   Edit5 = fields.width;
   Edit6 = fields.max;
   Edit7 = fields.min;
-  SpeedButton1 = MakeClearButton("SpeedButton1", this);
+  SpeedButton1 = MakeClearButton("SpeedButton1", this, [this] { SpeedButton1Click(); });
   BuildLayout();
 
   for (FilteredLineEdit* field : fields.All()) {
@@ -28,7 +28,6 @@ TForm3::TForm3(Program& program)
   }
   ConnectHelp(fields.All());
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-  connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
 }
 
 void TForm3::BuildLayout() {
@@ -57,7 +56,7 @@ void TForm3::BuildLayout() {
 }
 
 void TForm3::FormActivate() {
-  AppState& s = program.state;
+  AppState& s = seam.State();
   BitBtn1->setEnabled(DiceCountValid() && fields.GivenCount() > 0);
   s.CancelFlag = false;
   s.RetryFlag = false;
@@ -69,7 +68,7 @@ void TForm3::FormActivate() {
 void TForm3::CriterionKeyPress() { BitBtn1->setEnabled(DiceCountValid()); }
 
 void TForm3::BitBtn1Click() {
-  AppState& s = program.state;
+  AppState& s = seam.State();
   if (!TakeDiceCount()) return;
   fields.StoreInto(s.WorkingEvent);
   s.RetryFlag = fields.GivenCount() == 0;

@@ -9,7 +9,7 @@ class TForm3 : public EventDialog {
   Q_OBJECT
 
  public:
-  explicit TForm3(Program& program);
+  explicit TForm3(Seam& seam);
 
   FilteredLineEdit* Edit1;  // pip pattern
   FilteredLineEdit* Edit3;  // sum

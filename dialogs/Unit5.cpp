@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/ToolButtons.h"
 
-TForm5::TForm5(Program& program)
-    : EventDialog(program, "Form5", QStringLiteral("Samspil mellem to hændelser"),
+TForm5::TForm5(Seam& seam)
+    : EventDialog(seam, "Form5", QStringLiteral("Samspil mellem to hændelser"),
                   " Du må udfylde et af felterne ") {
   fieldsA = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"});
   fieldsB = MakeCriterionFields(this, {"Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"});
@@ -30,16 +30,14 @@ TForm5::TForm5(Program& program)
   Edit12 = fieldsB.width;
   Edit13 = fieldsB.max;
   Edit14 = fieldsB.min;
-  SpeedButton1 = MakeClearButton("SpeedButton1", this);
-  SpeedButton2 = MakeClearButton("SpeedButton2", this);
+  SpeedButton1 = MakeClearButton("SpeedButton1", this, [this] { fieldsA.Clear(); });
+  SpeedButton2 = MakeClearButton("SpeedButton2", this, [this] { fieldsB.Clear(); });
   BuildLayout();
 
   ConnectGroup(fieldsA, AHasInput, BHasInput);
   ConnectGroup(fieldsB, BHasInput, AHasInput);
   ConnectHelp(AllCriterionFields());
   connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { fieldsA.Clear(); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { fieldsB.Clear(); });
 }
 
 QGroupBox* TForm5::BuildGroup(const char* name, const QString& title, const EventFields& fields,
@@ -95,7 +93,7 @@ void TForm5::ConnectGroup(const EventFields& fields, bool& ownInput, const bool&
 }
 
 void TForm5::FormActivate() {
-  AppState& s = program.state;
+  AppState& s = seam.State();
   s.CancelFlag = false;
   s.RetryFlag = false;
   if (s.DiceCount == 0) Edit2->clear();
@@ -107,7 +105,7 @@ void TForm5::FormActivate() {
 }
 
 void TForm5::BitBtn1Click() {
-  AppState& s = program.state;
+  AppState& s = seam.State();
   if (!TakeDiceCount()) return;
   fieldsA.StoreInto(s.EventA);
   fieldsB.StoreInto(s.EventB);

@@ -10,7 +10,7 @@ class TForm5 : public EventDialog {
   Q_OBJECT
 
  public:
-  explicit TForm5(Program& program);
+  explicit TForm5(Seam& seam);
 
   QGroupBox* GroupBox1;     // "Hændelse A:"
   FilteredLineEdit* Edit1;  // A: pip pattern

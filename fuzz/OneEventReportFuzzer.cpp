@@ -1,7 +1,7 @@
 // Fuzzes the one-event report with any event. Lines: dice count, then the six criteria
 // (pattern, sum, variation, width, max, min).
 #include "fuzz/FuzzInput.h"
-#include "report/OneEventReport.h"
+#include "reports/OneEventReport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "fuzz/FuzzInput.h"
-#include "report/TwoEventReport.h"
+#include "reports/TwoEventReport.h"
 
 namespace {
 

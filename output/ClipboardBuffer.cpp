@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include "output/ReportLines.h"
+#include "reports/ReportLines.h"
 
 void ClipboardBuffer::Clear() { lines.clear(); }
 

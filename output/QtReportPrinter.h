@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "output/ReportPrinter.h"
+#include "reports/ReportPrinter.h"
 
 class QPrinter;
 class QWidget;

@@ -11,7 +11,7 @@
 
 #include "output/Overskr.h"
 #include "output/QtReportPrinter.h"
-#include "output/ReportLines.h"
+#include "reports/ReportLines.h"
 #include "widgets/Messages.h"
 
 void CopyMemoToResultLines(AppState& state, const QPlainTextEdit& memo) {

@@ -8,7 +8,7 @@
 
 #include "engine/AppState.h"
 #include "output/ClipboardBuffer.h"
-#include "output/PrintReport.h"
+#include "reports/PrintReport.h"
 
 class QPlainTextEdit;
 class QPrinter;

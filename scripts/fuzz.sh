@@ -6,9 +6,14 @@
 # build-fuzz/artifacts/<fuzzer>/; the executions per fuzzer are printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 seconds="${1:-600}"
 shift || true
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
+  echo "fuzz.sh: the first argument is the seconds for each fuzzer, a whole number above 0, not '$seconds'" >&2
+  echo "usage: bash scripts/fuzz.sh [seconds] [fuzzer ...]" >&2
+  exit 2
+fi
+bash scripts/install-deps.sh
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZERBO_FUZZ_SECONDS="$seconds"
 cmake --build build-fuzz -j "$(nproc)"

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "output/ReportOutput.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
@@ -34,8 +34,8 @@ constexpr int ChartHeight = 280;
 
 }  // namespace
 
-TStatForm::TStatForm(Program& program)
-    : ToolWindow("StatForm", QStringLiteral("Ventetid"), program.MainWindow()), program(program) {
+TStatForm::TStatForm(Seam& seam)
+    : ToolWindow("StatForm", QStringLiteral("Ventetid"), seam.Owner()), seam(seam) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setFont(CourierNew(13));
 
@@ -54,7 +54,7 @@ TStatForm::TStatForm(Program& program)
   Label2->setBuddy(Edit2);
 
   const ReportToolbar toolbar = BuildWaitingToolbar(
-      this, program.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
+      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
@@ -67,14 +67,13 @@ TStatForm::TStatForm(Program& program)
   column = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false, Chart, ChartButton, {}, 0.0, false};
   const QFontMetrics metrics(font());
   const int memoWidth = metrics.horizontalAdvance(QString(ReportColumns, QChar('0')));
-  const Qt::Orientation chartPlace =
-      ChartBesideOrBelow(memoWidth, program.MainWindow()->screen()->availableGeometry().width());
-  BuildLayout(chartPlace);
+  const ReportAndChart both =
+      PlaceReportAndChart(Memo1, Chart, memoWidth, seam.Owner()->screen()->availableGeometry().width(), this);
+  BuildLayout(both.splitter);
   const int reportHeight = metrics.lineSpacing() * ReportRows;
-  FitOnScreen(this, chartPlace == Qt::Horizontal
-                        ? QSize(memoWidth + ChartWidth, reportHeight + Panel1->sizeHint().height())
-                        : QSize(memoWidth, reportHeight + ChartHeight + Panel1->sizeHint().height()));
-  if (chartPlace == Qt::Horizontal) chartSplitter->setSizes({memoWidth, ChartWidth});
+  FitOnScreen(this, both.Wanted({memoWidth, reportHeight}, ChartWidth, ChartHeight) +
+                        QSize(0, Panel1->sizeHint().height()));
+  both.ShareWidth(memoWidth, ChartWidth);
 
   ConnectRequest(Edit1, BitBtn1,
                  [this](const std::string& text) { Submit(WaitingRequestKind::Range, text); });
@@ -83,12 +82,12 @@ TStatForm::TStatForm(Program& program)
   connect(Edit1, &FilteredLineEdit::DoubleClicked, Edit1, &QLineEdit::selectAll);
   connect(Edit2, &FilteredLineEdit::Clicked, Edit2, &QLineEdit::selectAll);
   // F1 in the range field and on the two OK buttons; the percent field has none.
-  connect(Edit1, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+  connect(Edit1, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
   BitBtn1->installEventFilter(this);
   BitBtn2->installEventFilter(this);
 }
 
-void TStatForm::BuildLayout(Qt::Orientation chartPlace) {
+void TStatForm::BuildLayout(QSplitter* reportAndChart) {
   auto* inputs = new QHBoxLayout(Panel1);
   inputs->setContentsMargins(8, 6, 8, 6);
   inputs->addWidget(Label1);
@@ -106,8 +105,7 @@ void TStatForm::BuildLayout(Qt::Orientation chartPlace) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1);
-  chartSplitter = MakeChartSplitter(Memo1, Chart, chartPlace, this);
-  layout->addWidget(chartSplitter, 1);
+  layout->addWidget(reportAndChart, 1);
   setTabOrder(Edit1, BitBtn1);
   setTabOrder(BitBtn1, Edit2);
   setTabOrder(Edit2, BitBtn2);
@@ -115,23 +113,23 @@ void TStatForm::BuildLayout(Qt::Orientation chartPlace) {
 
 bool TStatForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    program.ShowHelp(this);
+    seam.ShowHelp(this);
     return true;
   }
   return ToolWindow::eventFilter(watched, event);
 }
 
 void TStatForm::FormActivate() {
-  program.state.PrintSource = true;
+  seam.State().PrintSource = true;
   column.TableHeaderPending = true;
   ShowWaitingReport();
 }
 
-void TStatForm::FormClose() { program.state.PrintSource = false; }
+void TStatForm::FormClose() { seam.State().PrintSource = false; }
 
 void TStatForm::ShowWaitingReport() {
-  const WaitingReport report = OneEventWaitingReport(program.state);
-  column.Show(report, program.state.Probability);
+  const WaitingReport report = OneEventWaitingReport(seam.State());
+  column.Show(report, seam.State().Probability);
   if (report.message.empty()) return;
   // The message stands over the window once it is on the screen.
   QTimer::singleShot(0, this, [this, message = report.message] {
@@ -140,21 +138,21 @@ void TStatForm::ShowWaitingReport() {
 }
 
 void TStatForm::Submit(WaitingRequestKind kind, const std::string& text) {
-  program.state.WaitInput = text;
+  seam.State().WaitInput = text;
   HandleWaitingRequest(kind);
 }
 
 void TStatForm::HandleWaitingRequest(WaitingRequestKind kind) {
-  if (column.Take(this, OneEventWaitingRequest(program.state, kind, column.TableHeaderPending))) {
-    column.MarkThrows(WaitingRequestMarks(program.state, kind));
+  if (column.Take(this, OneEventWaitingRequest(seam.State(), kind, column.TableHeaderPending))) {
+    column.MarkThrows(WaitingRequestMarks(seam.State(), kind));
   }
 }
 
-void TStatForm::FillAltResultLines() { program.state.AltResultLines = OneEventAltResultLines(column.lines); }
+void TStatForm::FillAltResultLines() { seam.State().AltResultLines = OneEventAltResultLines(column.lines); }
 
 void TStatForm::SpeedButton3Click() {
-  ClipboardBuffer& buffer = program.Output().Buffer();
+  ClipboardBuffer& buffer = seam.Output().Buffer();
   buffer.Clear();
-  buffer.AppendLines(OneEventClipboardLines(program.Output().Heading(), column.lines));
+  buffer.AppendLines(OneEventClipboardLines(seam.Output().Heading(), column.lines));
   buffer.CopyToClipboard();
 }

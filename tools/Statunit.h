@@ -8,7 +8,7 @@
 
 class ChartPanel;
 class FilteredLineEdit;
-class Program;
+class Seam;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -20,7 +20,7 @@ class TStatForm : public ToolWindow {
   Q_OBJECT
 
  public:
-  explicit TStatForm(Program& program);
+  explicit TStatForm(Seam& seam);
 
   QFrame* Panel1;
   QLabel* Label1;
@@ -52,10 +52,9 @@ class TStatForm : public ToolWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildLayout(Qt::Orientation chartPlace);
+  void BuildLayout(QSplitter* reportAndChart);
   void Submit(WaitingRequestKind kind, const std::string& text);
 
-  Program& program;
+  Seam& seam;
   WaitingColumn column;
-  QSplitter* chartSplitter = nullptr;
 };

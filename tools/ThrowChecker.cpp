@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
-#include "widgets/ReportToolbar.h"
+#include "output/ReportToolbar.h"
 #include "widgets/ToolButtons.h"
 
 namespace {
@@ -24,11 +24,11 @@ constexpr int FieldColumns = 11;
 
 }  // namespace
 
-ThrowChecker::ThrowChecker(Program& program, const char* name)
-    : ToolWindow(name, QStringLiteral("Kastetjekker"), program.MainWindow()), program(program) {
+ThrowChecker::ThrowChecker(Seam& seam, const char* name)
+    : ToolWindow(name, QStringLiteral("Kastetjekker"), seam.Owner()), seam(seam) {
   setFont(CourierNew(14, true));
   const ReportToolbar toolbar = BuildReportToolbar(
-      this, program.Output(), ResultLinesCommands(program.Output(), [this] { FillResultLines(); }));
+      this, seam.Output(), ResultLinesCommands(seam.Output(), [this] { FillResultLines(); }));
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
@@ -41,7 +41,7 @@ FilteredLineEdit* ThrowChecker::MakeThrowField(int number) {
   field->setObjectName(QStringLiteral("Edit%1").arg(number));
   const QFontMetrics metrics(field->font());
   field->setMinimumWidth(metrics.horizontalAdvance(QString(FieldColumns, QChar('0'))) + 16);
-  connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+  connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
   connect(field, &FilteredLineEdit::Clicked, field, &QLineEdit::selectAll);
   return field;
 }
@@ -50,8 +50,8 @@ QLabel* ThrowChecker::MakeLabel(const char* name, const QString& text) {
   return ::MakeLabel(name, text, this);
 }
 
-QToolButton* ThrowChecker::MakeClearFieldsButton(const char* name) {
-  QToolButton* button = MakeClearButton(name, this);
+QToolButton* ThrowChecker::MakeClearFieldsButton(const char* name, const QList<FilteredLineEdit*>& fields) {
+  QToolButton* button = MakeClearButton(name, this, [this, fields] { ClearThrowFields(fields); });
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
@@ -59,7 +59,7 @@ QToolButton* ThrowChecker::MakeClearFieldsButton(const char* name) {
 void ThrowChecker::ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* successor,
                                  const ThrowTest& test) {
   connect(field, &QLineEdit::textChanged, this, [this, field, successor, test](const QString& text) {
-    if (text.size() != program.state.DiceCount) return;
+    if (text.size() != seam.State().DiceCount) return;
     const std::string throwText = text.toStdString();
     const std::string answered = test(throwText);
     if (answered == throwText) return;  // no throw: it gets no answer and keeps the focus

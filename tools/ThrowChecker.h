@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "tools/CheckerReport.h"
+#include "reports/CheckerReport.h"
 #include "widgets/ToolWindow.h"
 
 class FilteredLineEdit;
-class Program;
+class Seam;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -30,7 +30,7 @@ class ThrowChecker : public ToolWindow {
   QToolButton* SpeedButton4;
 
  protected:
-  ThrowChecker(Program& program, const char* name);
+  ThrowChecker(Seam& seam, const char* name);
 
   // Fills ResultLines with the window's report; print and copy run it first.
   virtual void FillResultLines() = 0;
@@ -43,7 +43,7 @@ class ThrowChecker : public ToolWindow {
   FilteredLineEdit* MakeThrowField(int number);
   QLabel* MakeLabel(const char* name, const QString& text);
   // A "Rens felterne" button; like every picture button it takes no focus.
-  QToolButton* MakeClearFieldsButton(const char* name);
+  QToolButton* MakeClearFieldsButton(const char* name, const QList<FilteredLineEdit*>& fields);
   // Once field holds exactly DiceCount characters, its text becomes test of it and the focus moves
   // to successor, with successor's text selected.
   void ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* successor, const ThrowTest& test);
@@ -61,5 +61,5 @@ class ThrowChecker : public ToolWindow {
   // Tab runs through fields in this order.
   void SetTabOrder(const QList<FilteredLineEdit*>& fields);
 
-  Program& program;
+  Seam& seam;
 };

@@ -6,23 +6,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "engine/ThrowCheck.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/MemoExampleList.h"
 
-TForm4::TForm4(Program& program) : ThrowChecker(program, "Form4") {
+TForm4::TForm4(Seam& seam) : ThrowChecker(seam, "Form4") {
   Label1 = MakeLabel("Label1", QStringLiteral("Eksempler:"));
   Memo1 = MakeExamplesMemo("Memo1", 8, true);
   examples = std::make_unique<MemoExampleList>(Memo1);
   Label2 = MakeLabel("Label2", QStringLiteral("Indtast øjental,"));
   Label3 = MakeLabel("Label3", QStringLiteral("som ønskes afprøvet:"));
   for (int k = 1; k <= 8; ++k) Edits.append(MakeThrowField(k));
-  SpeedButton5 = MakeClearFieldsButton("SpeedButton5");
+  SpeedButton5 = MakeClearFieldsButton("SpeedButton5", Edits);
   BuildLayout();
 
-  ConnectColumn(Edits, [this](std::string_view text) { return TestThrow(this->program.state, text); });
-  connect(SpeedButton5, &QToolButton::clicked, this, [this] { ClearThrowFields(Edits); });
+  ConnectColumn(Edits, [this](std::string_view text) { return TestThrow(this->seam.State(), text); });
 }
 
 TForm4::~TForm4() = default;
@@ -47,4 +46,4 @@ void TForm4::BuildLayout() {
 
 void TForm4::FormActivate() { ClearThrowFields(Edits); }
 
-void TForm4::FillResultLines() { BuildCheckerReport(program.state, *examples, Texts(Edits)); }
+void TForm4::FillResultLines() { BuildCheckerReport(seam.State(), *examples, Texts(Edits)); }

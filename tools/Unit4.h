@@ -17,7 +17,7 @@ class TForm4 : public ThrowChecker {
   Q_OBJECT
 
  public:
-  explicit TForm4(Program& program);
+  explicit TForm4(Seam& seam);
   ~TForm4() override;
 
   // Memo1 as the one-event examples list that the enumerations fill.

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "engine/ThrowCheck.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/MemoExampleList.h"
@@ -20,7 +20,7 @@ constexpr int ColumnLength = 8;
 
 }  // namespace
 
-TForm6::TForm6(Program& program) : ThrowChecker(program, "Form6") {
+TForm6::TForm6(Seam& seam) : ThrowChecker(seam, "Form6") {
   Label1 = MakeLabel("Label1", QStringLiteral("Eksempler:"));
   Label2 = MakeLabel("Label2", QStringLiteral("A        B       A*B"));
   Memo1 = MakeExamplesMemo("Memo1", 6, false);
@@ -38,20 +38,17 @@ TForm6::TForm6(Program& program) : ThrowChecker(program, "Form6") {
     ColumnB.append(MakeThrowField(k + ColumnLength));
     ColumnAB.append(MakeThrowField(k + 2 * ColumnLength));
   }
-  SpeedButton5 = MakeClearFieldsButton("SpeedButton5");
-  SpeedButton6 = MakeClearFieldsButton("SpeedButton6");
-  SpeedButton7 = MakeClearFieldsButton("SpeedButton7");
+  SpeedButton5 = MakeClearFieldsButton("SpeedButton5", ColumnA);
+  SpeedButton6 = MakeClearFieldsButton("SpeedButton6", ColumnB);
+  SpeedButton7 = MakeClearFieldsButton("SpeedButton7", ColumnAB);
   BuildLayout();
   // Edit1 ... Edit20, then Edit22, Edit23, Edit24 and Edit21 last.
   SetTabOrder(ColumnA + ColumnB + ColumnAB.mid(0, 4) + ColumnAB.mid(5) + ColumnAB.mid(4, 1));
 
-  AppState& s = program.state;
+  AppState& s = seam.State();
   ConnectColumn(ColumnA, [&s](std::string_view text) { return TestThrowOfEvent(s, s.EventA, text); });
   ConnectColumn(ColumnB, [&s](std::string_view text) { return TestThrowOfEvent(s, s.EventB, text); });
   ConnectColumn(ColumnAB, [&s](std::string_view text) { return TestThrowOfBoth(s, text); });
-  connect(SpeedButton5, &QToolButton::clicked, this, [this] { ClearThrowFields(ColumnA); });
-  connect(SpeedButton6, &QToolButton::clicked, this, [this] { ClearThrowFields(ColumnB); });
-  connect(SpeedButton7, &QToolButton::clicked, this, [this] { ClearThrowFields(ColumnAB); });
 }
 
 TForm6::~TForm6() = default;
@@ -100,5 +97,5 @@ void TForm6::FormActivate() {
 }
 
 void TForm6::FillResultLines() {
-  BuildTwoEventCheckerReport(program.state, *examplesA, *examplesB, Texts(ColumnA), Texts(ColumnB));
+  BuildTwoEventCheckerReport(seam.State(), *examplesA, *examplesB, Texts(ColumnA), Texts(ColumnB));
 }

@@ -17,7 +17,7 @@ class TForm6 : public ThrowChecker {
   Q_OBJECT
 
  public:
-  explicit TForm6(Program& program);
+  explicit TForm6(Seam& seam);
   ~TForm6() override;
 
   // Memo1, Memo2 and Memo3 as the examples lists of A, B and A*B that the enumeration fills.

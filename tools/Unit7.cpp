@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "output/ReportOutput.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
@@ -39,8 +39,8 @@ QToolButton* MakeOkButton(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TForm7::TForm7(Program& program)
-    : ToolWindow("Form7", QStringLiteral("Ventetid"), program.MainWindow()), program(program) {
+TForm7::TForm7(Seam& seam)
+    : ToolWindow("Form7", QStringLiteral("Ventetid"), seam.Owner()), seam(seam) {
   setFont(CourierNew(13));
 
   Panel1 = new QFrame(this);
@@ -70,7 +70,7 @@ TForm7::TForm7(Program& program)
   BitBtn6 = MakeOkButton("BitBtn6", Panel1);
 
   const ReportToolbar toolbar = BuildWaitingToolbar(
-      this, program.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
+      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
@@ -98,15 +98,15 @@ TForm7::TForm7(Program& program)
   for (Column c : {A, B, AB}) {
     WaitingColumn& column = columns[c];
     ConnectRequest(column.rangeField, column.rangeOk, [this, c](const std::string& text) {
-      this->program.state.WaitInput = text;
+      this->seam.State().WaitInput = text;
       HandleWaitingRequest(c, WaitingRequestKind::Range);
     });
     ConnectRequest(column.percentField, column.percentOk, [this, c](const std::string& text) {
-      this->program.state.WaitInput = text;
+      this->seam.State().WaitInput = text;
       HandleWaitingRequest(c, WaitingRequestKind::Percent);
     });
     for (FilteredLineEdit* field : {column.rangeField, column.percentField}) {
-      connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->program.ShowHelp(this); });
+      connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
     }
   }
 }
@@ -156,7 +156,8 @@ void TForm7::BuildLayout() {
   for (Column c : {A, B, AB}) {
     auto* holder = new QVBoxLayout(panels[c]);
     holder->setContentsMargins(0, 0, 0, 0);
-    holder->addWidget(MakeChartSplitter(columns[c].memo, columns[c].chart, Qt::Vertical, panels[c]));
+    // No room beside a column: its chart goes under it.
+    holder->addWidget(PlaceReportAndChart(columns[c].memo, columns[c].chart, 0, 0, panels[c]).splitter);
     memos->addWidget(panels[c], 1);
   }
 
@@ -172,7 +173,7 @@ void TForm7::BuildLayout() {
 }
 
 double TForm7::ColumnProbability(Column c) const {
-  const AppState& s = program.state;
+  const AppState& s = seam.State();
   switch (c) {
     case A:
       return s.ProbabilityA;
@@ -185,15 +186,15 @@ double TForm7::ColumnProbability(Column c) const {
 }
 
 void TForm7::FormActivate() {
-  program.state.PrintSource = true;
+  seam.State().PrintSource = true;
   for (WaitingColumn& column : columns) column.TableHeaderPending = true;
   ShowWaitingReport();
 }
 
-void TForm7::FormClose() { program.state.PrintSource = false; }
+void TForm7::FormClose() { seam.State().PrintSource = false; }
 
 void TForm7::ShowWaitingReport() {
-  AppState& s = program.state;
+  AppState& s = seam.State();
   const std::string* fractions[] = {&s.FractionTextA, &s.FractionTextB, &s.FractionTextAB};
   std::vector<std::string> messages;
   for (Column c : {A, B, AB}) {
@@ -212,21 +213,21 @@ void TForm7::ShowWaitingReport() {
 
 void TForm7::HandleWaitingRequest(Column c, WaitingRequestKind kind) {
   WaitingColumn& column = columns[c];
-  if (column.Take(this, TwoEventWaitingRequest(program.state, ColumnProbability(c), kind,
+  if (column.Take(this, TwoEventWaitingRequest(seam.State(), ColumnProbability(c), kind,
                                                column.TableHeaderPending))) {
-    column.MarkThrows(WaitingRequestMarks(program.state, kind));
+    column.MarkThrows(WaitingRequestMarks(seam.State(), kind));
   }
 }
 
 void TForm7::FillAltResultLines() {
-  program.state.AltResultLines =
+  seam.State().AltResultLines =
       TwoEventAltResultLines(columns[A].lines, columns[B].lines, columns[AB].lines);
 }
 
 void TForm7::SpeedButton3Click() {
-  ClipboardBuffer& buffer = program.Output().Buffer();
+  ClipboardBuffer& buffer = seam.Output().Buffer();
   buffer.Clear();
-  buffer.AppendLines(TwoEventClipboardLines(program.Output().Heading(), columns[A].lines, columns[B].lines,
+  buffer.AppendLines(TwoEventClipboardLines(seam.Output().Heading(), columns[A].lines, columns[B].lines,
                                             columns[AB].lines));
   buffer.CopyToClipboard();
 }

@@ -9,7 +9,7 @@
 
 class ChartPanel;
 class FilteredLineEdit;
-class Program;
+class Seam;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -22,7 +22,7 @@ class TForm7 : public ToolWindow {
  public:
   enum Column { A = 0, B = 1, AB = 2 };
 
-  explicit TForm7(Program& program);
+  explicit TForm7(Seam& seam);
 
   QFrame* Panel1;
   QLabel* Label3;  // "Hændelse A:"
@@ -78,6 +78,6 @@ class TForm7 : public ToolWindow {
   void BuildLayout();
   double ColumnProbability(Column c) const;
 
-  Program& program;
+  Seam& seam;
   std::array<WaitingColumn, 3> columns;
 };

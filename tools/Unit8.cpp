@@ -12,17 +12,18 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/Command.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
-#include "widgets/ReportToolbar.h"
+#include "output/ReportToolbar.h"
 #include "widgets/ToolButtons.h"
 
 namespace {
@@ -35,8 +36,8 @@ constexpr int WindowHeight = 520;
 
 }  // namespace
 
-TForm8::TForm8(Program& program)
-    : ToolWindow("Form8", QStringLiteral("Udfør kast med terningerne"), program.MainWindow()), program(program) {
+TForm8::TForm8(Seam& seam)
+    : ToolWindow("Form8", QStringLiteral("Udfør kast med terningerne"), seam.Owner()), seam(seam) {
   setFont(CourierNew(16, true));
 
   // The report is the user's to annotate: editable, and long lines wrap.
@@ -47,17 +48,15 @@ TForm8::TForm8(Program& program)
 
   Chart = new ChartPanel("Chart", this);
   Panel1 = BuildPanel1();
-  const QSize room = program.MainWindow()->screen()->availableGeometry().size();
-  const Qt::Orientation chartPlace = ChartBesideOrBelow(ReportWidth, room.width());
-  QSplitter* splitter = MakeChartSplitter(Memo1, Chart, chartPlace, this);
+  const QSize room = seam.Owner()->screen()->availableGeometry().size();
+  const ReportAndChart both = PlaceReportAndChart(Memo1, Chart, ReportWidth, room.width(), this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1);
-  layout->addWidget(splitter, 1);
-  FitOnScreen(this, chartPlace == Qt::Horizontal ? QSize(ReportWidth + ChartWidth, WindowHeight)
-                                                 : QSize(ReportWidth, WindowHeight + MinChartHeight));
-  if (chartPlace == Qt::Horizontal) splitter->setSizes({ReportWidth, ChartWidth});
+  layout->addWidget(both.splitter, 1);
+  FitOnScreen(this, both.Wanted({ReportWidth, WindowHeight}, ChartWidth, MinChartHeight));
+  both.ShareWidth(ReportWidth, ChartWidth);
 }
 
 QFrame* TForm8::BuildPanel1() {
@@ -69,7 +68,7 @@ QFrame* TForm8::BuildPanel1() {
   names.bevel = "Bevel2";
   names.close = "SpeedButton5";
   const ReportToolbar report =
-      BuildReportToolbar(this, program.Output(), MemoCommands(program.Output(), Memo1), names);
+      BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1), names);
   Bevel2 = report.bevel;
   SpeedButton1 = report.print;
   SpeedButton2 = report.heading;
@@ -84,7 +83,9 @@ QFrame* TForm8::BuildPanel1() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(CountLength + 1, QChar('0'))) + 12);
   Label1->setBuddy(Edit1);
-  SpeedButton4 = MakePictureButton("SpeedButton4", ThrowDiceIcon(), nullptr, Bevel1);
+  SpeedButton4 = MakeCommandButton(
+      "SpeedButton4", MakeCommand(this, "SpeedButton4", {.icon = ThrowDiceIcon()}, [this] { SpeedButton4Click(); }),
+      Bevel1);
   countRow->addWidget(Label1);
   countRow->addWidget(Edit1);
   countRow->addWidget(SpeedButton4);
@@ -97,13 +98,12 @@ QFrame* TForm8::BuildPanel1() {
   layout->addStretch(1);
 
   ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
-  ConnectCommand(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
   return panel;
 }
 
 void TForm8::FormActivate() {
   Memo1->clear();
-  runs = StartSimulationChart(program.state);
+  runs = StartSimulationChart(seam.State());
   Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
   Edit1->setFocus();
 }
@@ -116,7 +116,7 @@ void TForm8::Edit1KeyPress() {
 void TForm8::SpeedButton4Click() { RunTypedCount(); }
 
 void TForm8::RunTypedCount() {
-  AppState& s = program.state;
+  AppState& s = seam.State();
   const std::string text = Edit1->text().toStdString();
   const ThrowCountCheck check = ReadThrowCount(s, text);
   if (check != ThrowCountCheck::Accepted) {

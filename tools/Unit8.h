@@ -7,7 +7,7 @@
 
 class ChartPanel;
 class FilteredLineEdit;
-class Program;
+class Seam;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -17,7 +17,7 @@ class TForm8 : public ToolWindow {
   Q_OBJECT
 
  public:
-  explicit TForm8(Program& program);
+  explicit TForm8(Seam& seam);
 
   QFrame* Panel1;
   QFrame* Bevel1;
@@ -43,6 +43,6 @@ class TForm8 : public ToolWindow {
   // Validates the count typed in Edit1 and, when it is accepted, runs the simulation.
   void RunTypedCount();
 
-  Program& program;
+  Seam& seam;
   SimulationChart runs;  // what the chart shows
 };

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/Program.h"
+#include "widgets/Seam.h"
 #include "engine/ChartData.h"
 #include "engine/Distribution.h"
 #include "tools/ReportCharts.h"
@@ -25,7 +25,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/ReportMemo.h"
-#include "widgets/ReportToolbar.h"
+#include "output/ReportToolbar.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ constexpr int ChartWidth = 480;
 
 }  // namespace
 
-TForm9::TForm9(Program& program)
-    : ToolWindow("Form9", QStringLiteral("  Fordelinger"), program.MainWindow()), program(program) {
+TForm9::TForm9(Seam& seam)
+    : ToolWindow("Form9", QStringLiteral("  Fordelinger"), seam.Owner()), seam(seam) {
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), CourierNew(16), this);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
 
   const ReportToolbar toolbar =
-      BuildReportToolbar(this, program.Output(), MemoCommands(program.Output(), Memo1));
+      BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
@@ -70,16 +70,16 @@ TForm9::TForm9(Program& program)
   BitBtn1->setIconSize(QSize(24, 24));
   BitBtn1->setAccessibleName(QStringLiteral("Beregn"));
 
-  const Qt::Orientation chartPlace =
-      ChartBesideOrBelow(MemoWidth(), program.MainWindow()->screen()->availableGeometry().width() * 9 / 10);
-  BuildLayout(chartPlace);
-  SizeToTable(chartPlace);
+  const ReportAndChart both = PlaceReportAndChart(
+      Memo1, Chart, MemoWidth(), seam.Owner()->screen()->availableGeometry().width() * 9 / 10, this);
+  BuildLayout(both.splitter);
+  SizeToTable(both);
 
   ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
   ConnectCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
-void TForm9::BuildLayout(Qt::Orientation chartPlace) {
+void TForm9::BuildLayout(QSplitter* reportAndChart) {
   auto* top = new QHBoxLayout;
   top->addWidget(Bevel1);
   top->addSpacing(24);
@@ -90,8 +90,7 @@ void TForm9::BuildLayout(Qt::Orientation chartPlace) {
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  chartSplitter = MakeChartSplitter(Memo1, Chart, chartPlace, this);
-  layout->addWidget(chartSplitter, 1);
+  layout->addWidget(reportAndChart, 1);
 
   setTabOrder(Edit1, BitBtn1);
 }
@@ -106,23 +105,19 @@ int TForm9::MemoWidth() const {
 
 // Wide enough for every column of a table and tall enough for the longest one, with the chart
 // beside or under it, as far as the screen allows; the memo scrolls beyond that.
-void TForm9::SizeToTable(Qt::Orientation chartPlace) {
+void TForm9::SizeToTable(const ReportAndChart& both) {
   const QFontMetrics metrics(Memo1->font());
   const int frame = 2 * Memo1->frameWidth() + 2 * static_cast<int>(Memo1->document()->documentMargin());
-  int width = MemoWidth();
-  int height = metrics.lineSpacing() * TableLines + frame;
-  if (chartPlace == Qt::Horizontal) {
-    width += ChartWidth;
-  } else {
-    height += MinChartHeight;
-  }
+  const QSize table = both.Wanted({MemoWidth(), metrics.lineSpacing() * TableLines + frame}, ChartWidth, MinChartHeight);
+  const int width = table.width();
+  const int height = table.height();
   const QSize topRow = layout()->itemAt(0)->sizeHint();
   const QMargins margins = layout()->contentsMargins();
   const QSize wanted(std::max(topRow.width(), width) + margins.left() + margins.right(),
                      topRow.height() + layout()->spacing() + height + margins.top() + margins.bottom());
-  const QSize room = program.MainWindow()->screen()->availableGeometry().size() * 0.9;
+  const QSize room = seam.Owner()->screen()->availableGeometry().size() * 0.9;
   resize(wanted.boundedTo(room));
-  if (chartPlace == Qt::Horizontal) chartSplitter->setSizes({MemoWidth(), ChartWidth});
+  both.ShareWidth(MemoWidth(), ChartWidth);
 }
 
 void TForm9::FormActivate() {
@@ -144,7 +139,7 @@ void TForm9::BitBtn1Click() {
 void TForm9::Compute() {
   const std::optional<DistributionDice> dice = ReadDistributionDiceCount(Edit1->text().toStdString());
   if (!dice) return;
-  AppState& s = program.state;
+  AppState& s = seam.State();
   ComputeDistribution(s, *dice);
   ShowLines(Memo1, BuildDistributionTable(s));
   Chart->Draw([data = BuildDistributionChart(s)](QChart* chart) { ShowDistributionChart(chart, data); });

@@ -6,19 +6,20 @@
 
 class ChartPanel;
 class FilteredLineEdit;
-class Program;
+class Seam;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+struct ReportAndChart;
 class QToolButton;
 
 class TForm9 : public ToolWindow {
   Q_OBJECT
 
  public:
-  explicit TForm9(Program& program);
+  explicit TForm9(Seam& seam);
 
   QFrame* Bevel1;
   QToolButton* SpeedButton1;
@@ -36,13 +37,12 @@ class TForm9 : public ToolWindow {
   void FormActivate() override;
 
  private:
-  void BuildLayout(Qt::Orientation chartPlace);
+  void BuildLayout(QSplitter* reportAndChart);
   int MemoWidth() const;
-  void SizeToTable(Qt::Orientation chartPlace);
+  void SizeToTable(const ReportAndChart& both);
   void Edit1KeyPress();
   void BitBtn1Click();
   void Compute();
 
-  Program& program;
-  QSplitter* chartSplitter = nullptr;
+  Seam& seam;
 };

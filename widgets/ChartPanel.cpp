@@ -23,10 +23,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "widgets/CommandGate.h"
+#include "widgets/Command.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
-#include "widgets/ReportToolbar.h"
 #include "widgets/ToolButtons.h"
 
 namespace {
@@ -86,18 +85,14 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   small.setPointSizeF(small.pointSizeF() * 0.9);
   picture->legend()->setFont(small);
 
-  CopyAction = new QAction(QStringLiteral("Kopier diagram"), this);
-  CopyAction->setObjectName(QStringLiteral("CopyChartAction"));
+  CopyAction = MakeCommand(this, "CopyChartAction", {.text = "Kopier diagram"}, [this] { CopyPicture(); });
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  SaveAction = new QAction(QStringLiteral("Gem diagram ..."), this);
-  SaveAction->setObjectName(QStringLiteral("SaveChartAction"));
+  SaveAction = MakeCommand(this, "SaveChartAction", {.text = "Gem diagram ..."}, [this] { SavePictureAs(); });
   addAction(CopyAction);
   addAction(SaveAction);
   // The plot area changes when a drawing shows its axes: a small chart leaves out their titles.
   connect(picture, &QChart::plotAreaChanged, this, &ChartPanel::FitAxisTitles);
-  ConnectCommand(CopyAction, &QAction::triggered, this, [this] { CopyPicture(); });
-  ConnectCommand(SaveAction, &QAction::triggered, this, [this] { SavePictureAs(); });
 }
 
 void ChartPanel::Draw(std::function<void(QChart*)> draw) {
@@ -216,38 +211,25 @@ void ChartPanel::SavePictureAs() {
   if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
 }
 
-QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts) {
-  QToolButton* button =
-      MakePictureButton("ChartButton", ChartIcon(), "Vis eller skjul diagrammet", toolbar.bevel);
-  button->setText(QStringLiteral("Diagram"));
-  button->setCheckable(true);
-  button->setChecked(true);
-  button->setShortcut(QKeySequence(QString::fromLatin1(ChartShortcut)));
-  auto* row = static_cast<QBoxLayout*>(toolbar.bevel->layout());
-  const int closeAt = toolbar.close ? row->indexOf(toolbar.close) : -1;
-  row->insertWidget(closeAt >= 0 ? closeAt : row->count(), button);
-  QObject::connect(button, &QToolButton::toggled, button, std::move(showCharts));
-  return button;
+ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room, QWidget* parent) {
+  ReportAndChart both;
+  both.place = reportWidth + MinChartWidth <= room ? Qt::Horizontal : Qt::Vertical;
+  both.splitter = new QSplitter(both.place, parent);
+  both.splitter->setObjectName(QStringLiteral("ChartSplitter"));
+  both.splitter->addWidget(report);
+  both.splitter->addWidget(chart);
+  both.splitter->setChildrenCollapsible(false);
+  both.splitter->setStretchFactor(0, both.place == Qt::Horizontal ? 0 : 1);
+  both.splitter->setStretchFactor(1, 1);
+  if (both.place == Qt::Vertical) new InitialShare(both.splitter);
+  return both;
 }
 
-QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts) {
-  return AddChartButton(toolbar, [charts](bool shown) {
-    for (QWidget* chart : charts) chart->setVisible(shown);
-  });
+QSize ReportAndChart::Wanted(QSize reportSize, int chartWidth, int chartHeight) const {
+  return place == Qt::Horizontal ? QSize(reportSize.width() + chartWidth, reportSize.height())
+                                 : QSize(reportSize.width(), reportSize.height() + chartHeight);
 }
 
-Qt::Orientation ChartBesideOrBelow(int reportWidth, int room) {
-  return reportWidth + MinChartWidth <= room ? Qt::Horizontal : Qt::Vertical;
-}
-
-QSplitter* MakeChartSplitter(QWidget* report, QWidget* chart, Qt::Orientation orientation, QWidget* parent) {
-  auto* splitter = new QSplitter(orientation, parent);
-  splitter->setObjectName(QStringLiteral("ChartSplitter"));
-  splitter->addWidget(report);
-  splitter->addWidget(chart);
-  splitter->setChildrenCollapsible(false);
-  splitter->setStretchFactor(0, orientation == Qt::Horizontal ? 0 : 1);
-  splitter->setStretchFactor(1, 1);
-  if (orientation == Qt::Vertical) new InitialShare(splitter);
-  return splitter;
+void ReportAndChart::ShareWidth(int reportWidth, int chartWidth) const {
+  if (place == Qt::Horizontal) splitter->setSizes({reportWidth, chartWidth});
 }

@@ -11,7 +11,6 @@
 class QAction;
 class QSplitter;
 class QToolButton;
-struct ReportToolbar;
 
 // The narrowest a chart beside a report is made, and the least height of a chart under one, in
 // pixels. Three charts in columns side by side may each be narrower: never below MinChartSide.
@@ -68,18 +67,18 @@ class ChartPanel : public QChartView {
   void FitAxisTitles();
 };
 
-// The checkable tool button "Diagram" (ChartButton), checked, put into the toolbar's bevel before
-// its close button. Toggling it calls showCharts with the new state.
-QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts);
 
-// The same for a window with charts that are simply shown or hidden together.
-QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts);
+// A report with its chart in one splitter: the chart beside the report when the room takes the
+// report and a chart of the least width, else under it. Every window with a chart places it so.
+struct ReportAndChart {
+  QSplitter* splitter = nullptr;
+  Qt::Orientation place = Qt::Vertical;
 
-// Whether a chart fits beside a report reportWidth wide in a window that may be room wide; else
-// it goes under the report.
-Qt::Orientation ChartBesideOrBelow(int reportWidth, int room);
-
-// The report and its chart in a splitter (ChartSplitter). Side by side, the report keeps its
-// width and the chart takes what the window gains; one under the other, they share the height.
-// Neither can be pushed out of sight.
-QSplitter* MakeChartSplitter(QWidget* report, QWidget* chart, Qt::Orientation orientation, QWidget* parent);
+  // The size of both, for a report of reportSize beside a chart chartWidth wide or over a chart
+  // chartHeight high.
+  QSize Wanted(QSize reportSize, int chartWidth, int chartHeight) const;
+  // Beside each other, once the window has its size: the report reportWidth wide, the chart
+  // chartWidth; under each other, nothing.
+  void ShareWidth(int reportWidth, int chartWidth) const;
+};
+ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room, QWidget* parent);

@@ -1,29 +1,17 @@
-// A modal tool window: a dialog with only a close box, created once at start-up and shown with
-// exec() as often as the user asks. FormActivate runs at every showing, FormClose when it closes.
+// A modal tool window: the program's icon, a size grip, and Enter presses only a focused button.
 #pragma once
 
-#include <QDialog>
 #include <QSize>
+
+#include "widgets/ModalWindow.h"
 
 class QLabel;
 
-class ToolWindow : public QDialog {
+class ToolWindow : public ModalWindow {
   Q_OBJECT
 
  protected:
-  ToolWindow(const char* name, const QString& caption, QWidget* parent);
-
-  // Every showing, before the user can type.
-  virtual void FormActivate() {}
-  // The window closes: close box, Escape or its own close button.
-  virtual void FormClose() {}
-
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void done(int result) override;
-  // Enter presses the focused button and nothing else: no default button is pressed from a
-  // field, since a field that submits on Enter has done so before the key reaches the window.
-  void keyPressEvent(QKeyEvent* event) override;
+  ToolWindow(const char* name, const QString& caption, QWidget* owner);
 };
 
 // A label named name, showing text.

@@ -134,23 +134,23 @@ class ChartWindowTest : public QObject {
 
   Window Prepare(const QString& name) {
     if (name == "Form9") {
-      TForm9* f = program->form9;
+      TForm9* f = program->Form9();
       program->state.DistributionKind = SumDistribution;
       program->state.DistributionTitle = "Øjentalsum-fordeling";
       return {f, f->SpeedButton4, {f->Chart}, [f] { Enter(f->Edit1, "2"); }};
     }
     if (name == "StatForm") {
       LowerDieThree();
-      TStatForm* f = program->statForm;
+      TStatForm* f = program->StatForm();
       return {f, f->SpeedButton4, {f->Chart}, [f] { Enter(f->Edit1, "3..5"); }};
     }
     if (name == "Form7") {
       TwoEvents();
-      TForm7* f = program->form7;
+      TForm7* f = program->Form7();
       return {f, f->SpeedButton4, {f->ChartA, f->ChartB, f->ChartAB}, [f] { Enter(f->Edit4, "50"); }};
     }
     LowerDieThree();
-    TForm8* f = program->form8;
+    TForm8* f = program->Form8();
     return {f, f->SpeedButton5, {f->Chart}, [f] { Enter(f->Edit1, "100"); }};
   }
 
@@ -171,8 +171,8 @@ class ChartWindowTest : public QObject {
     program = StartedProgram();
   }
   void cleanup() {
-    for (QWidget* w : {static_cast<QWidget*>(program->form7), static_cast<QWidget*>(program->form8),
-                       static_cast<QWidget*>(program->form9), static_cast<QWidget*>(program->statForm)}) {
+    for (QWidget* w : {static_cast<QWidget*>(program->Form7()), static_cast<QWidget*>(program->Form8()),
+                       static_cast<QWidget*>(program->Form9()), static_cast<QWidget*>(program->StatForm())}) {
       w->hide();
     }
     QVERIFY(!ModalMissed());
@@ -242,7 +242,7 @@ class ChartWindowTest : public QObject {
 
   void distributionChartIsTheTable() {
     Window w = Prepare("Form9");
-    TForm9* f = program->form9;
+    TForm9* f = program->Form9();
     Show(f);
     QCOMPARE(VisibleSeries(f->Chart), 0);
     w.fill();
@@ -263,7 +263,7 @@ class ChartWindowTest : public QObject {
 
   void waitingChartMarksTheLastRequest() {
     Prepare("StatForm");
-    TStatForm* f = program->statForm;
+    TStatForm* f = program->StatForm();
     Show(f);
     QTRY_COMPARE(f->Chart->chart()->title(), QString("Ventetid, p = 0.194"));
     QCOMPARE(BarHeights(f->Chart).size(), 22);  // up to the 99 % row's last throw, "1 .. 22"
@@ -291,7 +291,7 @@ class ChartWindowTest : public QObject {
   // A column without a table (A*B never occurs) has no chart; the others mark their own requests.
   void twoEventChartsPerColumnWithATable() {
     TwoEvents(0.0);
-    TForm7* f = program->form7;
+    TForm7* f = program->Form7();
     QString caption, text;
     AnswerMessage(&caption, &text);
     f->show();
@@ -322,7 +322,7 @@ class ChartWindowTest : public QObject {
     QFETCH(QString, name);
     Prepare("Form8");
     if (!reported) program->state.OutcomeCount = 0;
-    TForm8* f = program->form8;
+    TForm8* f = program->Form8();
     Show(f);
     QCOMPARE(SeriesNames(f->Chart), QStringList(name));
     QCOMPARE(VisibleSeries(f->Chart), reported ? 2 : 1);  // the legend's entry, the exact line
@@ -360,7 +360,7 @@ class ChartWindowTest : public QObject {
   void twoEventSimulationHasThreeSeries() {
     TwoEvents();
     program->state.EventCount = 7;
-    TForm8* f = program->form8;
+    TForm8* f = program->Form8();
     Show(f);
     Enter(f->Edit1, "200");
     QCOMPARE(SeriesNames(f->Chart), QStringList({"A (P = 0.167)", "B (P = 0.194)", "A*B (P = 0.0556)"}));
@@ -372,7 +372,7 @@ class ChartWindowTest : public QObject {
 
   void copyPutsThePictureOnTheClipboard() {
     Window w = Prepare("Form9");
-    TForm9* f = program->form9;
+    TForm9* f = program->Form9();
     Show(f);
     w.fill();
     QGuiApplication::clipboard()->setText("tekst");
@@ -393,7 +393,7 @@ class ChartWindowTest : public QObject {
 
   void contextMenuOffersCopyAndSave() {
     Window w = Prepare("Form8");
-    TForm8* f = program->form8;
+    TForm8* f = program->Form8();
     Show(f);
     QStringList texts;
     QTimer::singleShot(50, [&texts] {
@@ -410,7 +410,7 @@ class ChartWindowTest : public QObject {
 
   void savingWritesPngOrSvg() {
     Window w = Prepare("Form9");
-    TForm9* f = program->form9;
+    TForm9* f = program->Form9();
     Show(f);
     w.fill();
     QTemporaryDir folder;
@@ -450,7 +450,7 @@ class ChartWindowTest : public QObject {
     QFETCH(QString, written);
     PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     Window w = Prepare("Form8");
-    TForm8* f = program->form8;
+    TForm8* f = program->Form8();
     Show(f);
     w.fill();
     QTemporaryDir folder;
@@ -473,7 +473,7 @@ class ChartWindowTest : public QObject {
 
   void aPictureThatCannotBeWrittenGetsAMessage() {
     Prepare("Form8");
-    TForm8* f = program->form8;
+    TForm8* f = program->Form8();
     Show(f);
     QString caption, text;
     WhenModalWindow(

@@ -7,7 +7,7 @@
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "tests/ReportedStates.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
@@ -40,7 +40,7 @@ void PostClick(QWidget* widget, QPoint pos) {
 }
 
 void PostMenuClick(const Program& program, const char* action) {
-  QMenuBar* bar = program.form1->menuBar();
+  QMenuBar* bar = program.Form1()->menuBar();
   PostClick(bar, bar->actionGeometry(Action(program, action)).center());
 }
 
@@ -101,11 +101,11 @@ class CommandReentryTest : public QObject {
     const AppState& s = program->state;
     QCOMPARE(counter.shown, QStringList({"Form3"}));
     QCOMPARE(s.DiceCount, 3);
-    const QStringList lines = MemoLines(program->form2->Memo1);
+    const QStringList lines = MemoLines(program->Form2()->Memo1);
     QVERIFY(lines.size() > 4);
     QCOMPARE(lines[1], QStringLiteral(" Antal terninger: 3"));
     QCOMPARE(lines[4], QStringLiteral("      Sandsynlighed: 25/216  ( 0.116 )"));
-    for (QToolButton* tool : {program->form2->SpeedButton6, program->form2->SpeedButton7, program->form2->SpeedButton8})
+    for (QToolButton* tool : {program->Form2()->SpeedButton6, program->Form2()->SpeedButton7, program->Form2()->SpeedButton8})
       QVERIFY(tool->isEnabled());
   }
 
@@ -125,13 +125,13 @@ class CommandReentryTest : public QObject {
     QFETCH(QString, opener);
     QFETCH(QString, second);
     LowerDieThreeReported(program->state);
-    program->form2->show();
-    program->form2->SetEventToolsEnabled(true);
+    program->Form2()->show();
+    program->Form2()->SetEventToolsEnabled(true);
     const auto command = [this](const QString& name) {
-      if (QAction* action = program->form1->findChild<QAction*>(name)) {
+      if (QAction* action = program->Form1()->findChild<QAction*>(name)) {
         action->trigger();
       } else {
-        Find<QToolButton>(program->form2, qPrintable(name))->click();
+        Find<QToolButton>(program->Form2(), qPrintable(name))->click();
       }
     };
     ShowCounter counter;
@@ -145,7 +145,7 @@ class CommandReentryTest : public QObject {
     const AppState before = program->state;
     command(opener);
     QCOMPARE(counter.shown.size(), 1);
-    QVERIFY(program->form1->isVisible());
+    QVERIFY(program->Form1()->isVisible());
     // A dropped command changed nothing: the mode and dice stay as the report left them, or as the
     // cancelled dialog left them.
     QCOMPARE(program->state.EventMode, opener == "ohndelser1" ? 2 : opener == "nhndelse1" ? 1 : before.EventMode);

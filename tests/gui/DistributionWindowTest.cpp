@@ -54,7 +54,7 @@ class DistributionWindowTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    form9 = program->form9;
+    form9 = program->Form9();
     program->state.DistributionKind = SumDistribution;
     program->state.DistributionTitle = "Øjentalsum-fordeling";
   }

@@ -6,7 +6,7 @@
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -80,7 +80,7 @@ class EventDialogTest : public QObject {
     QFETCH(int, key);
     QFETCH(QString, outcome);
     auto program = StartedProgram();
-    program->form2->Memo1->setPlainText("an earlier report");
+    program->Form2()->Memo1->setPlainText("an earlier report");
     bool open = false;
     bool sumCleared = false;
     WithDialog(*program, events, [&](EventDialog* d) {
@@ -91,7 +91,7 @@ class EventDialogTest : public QObject {
       sumCleared = Find<QLineEdit>(d, "Edit3")->text().isEmpty();
       if (open) d->BitBtn2->click();
     });
-    const QString memo = program->form2->Memo1->toPlainText();
+    const QString memo = program->Form2()->Memo1->toPlainText();
     if (outcome == "cancelled") {
       QVERIFY(!open);
       QVERIFY(program->state.CancelFlag);
@@ -149,8 +149,8 @@ class EventDialogTest : public QObject {
       QCOMPARE(texts[i], message);
       QCOMPARE(captions[i], QStringLiteral("  Ups"));
     }
-    QVERIFY(!program->form3->isVisible());
-    QVERIFY(!program->form5->isVisible());
+    QVERIFY(!program->Form3()->isVisible());
+    QVERIFY(!program->Form5()->isVisible());
     QVERIFY(program->state.CancelFlag);
     QVERIFY(!program->state.RetryFlag);
   }
@@ -164,15 +164,15 @@ class EventDialogTest : public QObject {
   void closeBoxCancelsWhenNothingIsAskedFor() {
     QFETCH(int, events);
     auto program = StartedProgram();
-    program->form2->Memo1->setPlainText("an earlier report");
+    program->Form2()->Memo1->setPlainText("an earlier report");
     WithDialog(*program, events, [](EventDialog* d) {
       FillIn(d);
       d->windowHandle()->close();
     });
-    QVERIFY(!program->form3->isVisible());
-    QVERIFY(!program->form5->isVisible());
+    QVERIFY(!program->Form3()->isVisible());
+    QVERIFY(!program->Form5()->isVisible());
     QVERIFY(program->state.CancelFlag);
-    QVERIFY(program->form2->Memo1->toPlainText().isEmpty());
+    QVERIFY(program->Form2()->Memo1->toPlainText().isEmpty());
   }
 };
 

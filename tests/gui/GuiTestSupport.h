@@ -21,7 +21,7 @@
 inline std::unique_ptr<Program> StartedProgram() {
   auto program = std::make_unique<Program>();
   program->Start();
-  program->form1->Timer1Timer();
+  program->Form1()->Timer1Timer();
   return program;
 }
 
@@ -33,7 +33,7 @@ T* Find(const QObject* parent, const char* name) {
 }
 
 inline QAction* Action(const Program& program, const char* name) {
-  return Find<QAction>(program.form1, name);
+  return Find<QAction>(program.Form1(), name);
 }
 
 // Set when a modal window that a test waited for never came; the waiting test fails on it.

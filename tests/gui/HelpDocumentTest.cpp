@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/Erkl.h"
-#include "report/OneEventReport.h"
-#include "report/TwoEventReport.h"
+#include "reports/OneEventReport.h"
+#include "reports/TwoEventReport.h"
 
 namespace {
 

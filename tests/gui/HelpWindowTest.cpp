@@ -77,7 +77,7 @@ class HelpWindowTest : public QObject {
       static_cast<TForm3*>(d)->BitBtn2->click();
     });
     Action(*program, "nhndelse1")->trigger();
-    const QRect available = program->form1->screen()->availableGeometry();
+    const QRect available = program->Form1()->screen()->availableGeometry();
     QVERIFY2(!help.intersects(dialog), qPrintable(QStringLiteral("help %1,%2 %3x%4 over the dialog")
                                                       .arg(help.x())
                                                       .arg(help.y())
@@ -91,13 +91,13 @@ class HelpWindowTest : public QObject {
 
   void fromTheMainWindowItStaysOnTheScreen() {
     auto program = StartedProgram();
-    QTest::keyClick(program->form1, Qt::Key_F1);
-    auto* help = Find(program->form1, "HelpWindow");
+    QTest::keyClick(program->Form1(), Qt::Key_F1);
+    auto* help = Find(program->Form1(), "HelpWindow");
     QVERIFY(help && help->isVisible());
-    QVERIFY(program->form1->screen()->availableGeometry().contains(Frame(help)));
+    QVERIFY(program->Form1()->screen()->availableGeometry().contains(Frame(help)));
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
-    QVERIFY(program->form1->isVisible());
+    QVERIFY(program->Form1()->isVisible());
   }
 };
 

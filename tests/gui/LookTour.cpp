@@ -20,7 +20,7 @@
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
@@ -82,8 +82,8 @@ int main(int argc, char* argv[]) {
   folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
   Program program;
   program.Start();
-  TForm1* form1 = program.form1;
-  TForm2* form2 = program.form2;
+  TForm1* form1 = program.Form1();
+  TForm2* form2 = program.Form2();
   auto command = [form1](const char* name) { return [=] { form1->findChild<QAction*>(name)->trigger(); }; };
   auto always = [] { return true; };
   auto dialogOpen = [] { return ModalNamed("Form3"); };

@@ -13,7 +13,7 @@
 #include "app/About.h"
 #include "app/Splash.h"
 #include "dialogs/Unit3.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -31,17 +31,17 @@ class MainWindowTest : public QObject {
 
   void windowsAreCreatedOnceAndOnlyTheMainWindowShows() {
     Program program;
-    QCOMPARE(program.form1->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(program.form2->objectName(), QStringLiteral("Form2"));
-    QCOMPARE(program.aboutBox->objectName(), QStringLiteral("AboutBox"));
-    QCOMPARE(program.form3->objectName(), QStringLiteral("Form3"));
-    QCOMPARE(program.form2->parentWidget(), program.form1->ClientArea());
-    QCOMPARE(program.form2->pos(), QPoint(0, 0));
-    QVERIFY(program.form2->Memo1->toPlainText().isEmpty());
+    QCOMPARE(program.Form1()->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(program.Form2()->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(program.AboutBox()->objectName(), QStringLiteral("AboutBox"));
+    QCOMPARE(program.Form3()->objectName(), QStringLiteral("Form3"));
+    QCOMPARE(program.Form2()->parentWidget(), program.Form1()->ClientArea());
+    QCOMPARE(program.Form2()->pos(), QPoint(0, 0));
+    QVERIFY(program.Form2()->Memo1->toPlainText().isEmpty());
     program.Start();
-    QVERIFY(program.form1->isVisible());
-    for (QWidget* other : {static_cast<QWidget*>(program.form2), static_cast<QWidget*>(program.aboutBox),
-                           static_cast<QWidget*>(program.form3)}) {
+    QVERIFY(program.Form1()->isVisible());
+    for (QWidget* other : {static_cast<QWidget*>(program.Form2()), static_cast<QWidget*>(program.AboutBox()),
+                           static_cast<QWidget*>(program.Form3())}) {
       QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
     }
   }
@@ -50,11 +50,11 @@ class MainWindowTest : public QObject {
   // window's first paint, in their order, and their example memos become the examples lists.
   void toolWindowsFollowTheFirstPaint() {
     Program program(ToolWindows::AfterFirstPaint);
-    QVERIFY(program.overskrif != nullptr);
-    QVERIFY(program.form3 == nullptr);
+    QVERIFY(program.Overskrif() != nullptr);
+    QVERIFY(!program.ToolWindowsMade());
     program.Start();
-    QTRY_VERIFY(program.form9 != nullptr);
-    const QList<QObject*> windows = program.form1->children();
+    QTRY_VERIFY(program.ToolWindowsMade());
+    const QList<QObject*> windows = program.Form1()->children();
     QList<QString> order;
     for (QObject* child : windows) {
       if (child->objectName().startsWith("Form") || child->objectName() == "StatForm")
@@ -70,14 +70,15 @@ class MainWindowTest : public QObject {
     Program program(ToolWindows::AfterFirstPaint);
     program.Start();
     WhenModal("Form9", [](QWidget* w) { w->close(); });
+    QVERIFY(!program.ToolWindowsMade());
     Action(program, "jentalsum1")->trigger();
-    QVERIFY(program.form9 != nullptr && program.form3 != nullptr);
+    QVERIFY(program.ToolWindowsMade());
   }
 
   void showingTakesTheWorkAreaAndCentresTheSplash() {
     Program program;
     program.Start();
-    TForm1* form1 = program.form1;
+    TForm1* form1 = program.Form1();
     QCOMPARE(form1->windowTitle(), QStringLiteral("   Zerbo;   Version 161209"));
     const QRect area = form1->screen()->availableGeometry();
     QCOMPARE(form1->frameGeometry(), area);
@@ -93,22 +94,23 @@ class MainWindowTest : public QObject {
     program.Start();
     QAction* one = Action(program, "nhndelse1");
     QAction* two = Action(program, "ohndelser1");
-    QVERIFY(program.form1->Timer1->isActive());
-    QCOMPARE(program.form1->Timer1->interval(), 3000);
+    QVERIFY(program.Form1()->Timer1->isActive());
+    QCOMPARE(program.Form1()->Timer1->interval(), 3000);
     QVERIFY(!one->isEnabled());
     QVERIFY(!two->isEnabled());
     for (const char* name : {"jentalsum1", "Vejledning1", "Omprogrammet1", "Afslut1"}) {
       QVERIFY2(Action(program, name)->isEnabled(), name);
     }
     one->trigger();  // a disabled command does nothing
-    QVERIFY(!program.form2->isVisible());
+    QVERIFY(!program.Form2()->isVisible());
 
-    QTest::qWait(2500);
-    QVERIFY(!one->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(one->isEnabled(), 2000);
+    // The timer's end, without waiting for it: a single shot of three seconds that enables them.
+    QVERIFY(program.Form1()->Timer1->isSingleShot());
+    QVERIFY(QMetaObject::invokeMethod(program.Form1()->Timer1, "timeout", Qt::DirectConnection));
+    QVERIFY(one->isEnabled());
     QVERIFY(two->isEnabled());
-    QVERIFY(!program.form1->Image1->isVisible());
-    QVERIFY(!program.form1->Timer1->isActive());
+    QVERIFY(!program.Form1()->Image1->isVisible());
+    QVERIFY(!program.Form1()->Timer1->isActive());
   }
 
   void menuItems_data() {
@@ -159,11 +161,11 @@ class MainWindowTest : public QObject {
 
   void menuBarOrderAndSeparator() {
     Program program;
-    const QList<QAction*> top = program.form1->menuBar()->actions();
+    const QList<QAction*> top = program.Form1()->menuBar()->actions();
     QStringList names;
     for (const QAction* action : top) names << action->objectName();
     QCOMPARE(names, QStringList({"Filer1", "nhndelse1", "ohndelser1", "Fordelinger1", "Oplysninger1"}));
-    const QList<QAction*> help = program.form1->Oplysninger1->actions();
+    const QList<QAction*> help = program.Form1()->Oplysninger1->actions();
     QCOMPARE(help.size(), 3);
     QVERIFY(help.at(1)->isSeparator());
     QCOMPARE(help.at(1)->objectName(), QStringLiteral("N1"));
@@ -206,8 +208,8 @@ class MainWindowTest : public QObject {
 
   void helpOpensAtItsFirstPageFromF1AndTheMenu() {
     auto program = StartedProgram();
-    QTest::keyClick(program->form1, Qt::Key_F1);
-    auto* help = Find(program->form1, "HelpWindow");
+    QTest::keyClick(program->Form1(), Qt::Key_F1);
+    auto* help = Find(program->Form1(), "HelpWindow");
     QVERIFY(help);
     QVERIFY(help->isVisible());
     auto* browser = Find<QTextBrowser>(help, "HelpBrowser");
@@ -223,7 +225,7 @@ class MainWindowTest : public QObject {
     help->close();  // F1 in the report reaches the main window as well
     WhenModal("Form3", [](QWidget* dialog) { dialog->close(); });
     Action(*program, "nhndelse1")->trigger();
-    QTest::keyClick(program->form2->Memo1, Qt::Key_F1);
+    QTest::keyClick(program->Form2()->Memo1, Qt::Key_F1);
     QVERIFY(help->isVisible());
   }
 
@@ -241,13 +243,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(title, QStringLiteral("   Om programmet"));
     QCOMPARE(product, QStringLiteral("Zerbo"));
     QCOMPARE(version, QStringLiteral("Version 161209"));
-    QVERIFY(!program->aboutBox->isVisible());
+    QVERIFY(!program->AboutBox()->isVisible());
   }
 
   void resultWindowFollowsTheMainWindowsClientArea() {
     auto program = StartedProgram();
-    TForm1* form1 = program->form1;
-    TForm2* form2 = program->form2;
+    TForm1* form1 = program->Form1();
+    TForm2* form2 = program->Form2();
     form1->resize(700, 500);
     QVERIFY(form2->isHidden());
     QVERIFY(form2->size() != form1->ClientArea()->size());  // hidden: left alone
@@ -266,13 +268,13 @@ class MainWindowTest : public QObject {
   void closingTheMainWindowThroughAfslutAndTheExitButton() {
     auto program = StartedProgram();
     Action(*program, "Afslut1")->trigger();
-    QVERIFY(!program->form1->isVisible());
+    QVERIFY(!program->Form1()->isVisible());
 
     auto other = StartedProgram();
     WhenModal("Form3", [](QWidget* dialog) { dialog->close(); });
     Action(*other, "nhndelse1")->trigger();
-    other->form2->SpeedButton5->click();
-    QVERIFY(!other->form1->isVisible());
+    other->Form2()->SpeedButton5->click();
+    QVERIFY(!other->Form1()->isVisible());
   }
 };
 

@@ -42,7 +42,7 @@
 
 #include "GuiTestSupport.h"
 #include "output/ReportOutput.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/CommandGate.h"
 
 namespace {
@@ -303,7 +303,7 @@ class Monkey : public QObject {
         typing(TypingKeys()),
         commands(CommandKeys()),
         shortcuts(ShortcutKeys()) {
-    program.form1->installEventFilter(this);
+    program.Form1()->installEventFilter(this);
   }
 
   // Runs every step, then closes whatever is still open, and returns.
@@ -325,7 +325,7 @@ class Monkey : public QObject {
  protected:
   // The main window's close would end the program: refused, as if the user had changed their mind.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == program.form1 && event->type() == QEvent::Close) {
+    if (watched == program.Form1() && event->type() == QEvent::Close) {
       event->ignore();
       ++refusedCloses;
       return true;
@@ -346,7 +346,7 @@ class Monkey : public QObject {
   QWidget* Target() const {
     if (QWidget* front = Front()) return front;
     QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : program.form1;
+    return active && active->isVisible() ? active : program.Form1();
   }
 
   static QString NameOf(const QWidget* w) {
@@ -374,7 +374,7 @@ class Monkey : public QObject {
     const bool settled = depth == 0 && Front() == nullptr;
     QStringList broken = BrokenInvariants(program.state, settled);
     // Between a dialog's OK and the report it asks for, the last report still shows.
-    if (settled) broken += BrokenReport(program.form2->Memo1, confirmedDice);
+    if (settled) broken += BrokenReport(program.Form2()->Memo1, confirmedDice);
     for (const QString& warning : std::as_const(Warnings())) broken << QStringLiteral("Qt warned: %1").arg(warning);
     Warnings().clear();
     if (!broken.isEmpty() && failures.size() < 5) {
@@ -403,10 +403,10 @@ class Monkey : public QObject {
 
   // The dice count each event dialog confirmed with OK, for the report invariant.
   void WatchEventDialogs() {
-    if (dialogsWatched || program.form3 == nullptr) return;
+    if (dialogsWatched || !program.ToolWindowsMade()) return;
     dialogsWatched = true;
     for (const char* name : {"Form3", "Form5"}) {
-      auto* dialog = program.form1->findChild<QDialog*>(QString::fromLatin1(name));
+      auto* dialog = program.Form1()->findChild<QDialog*>(QString::fromLatin1(name));
       auto* dice = dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"));
       connect(dialog, &QDialog::accepted, this, [this, dice] { confirmedDice = dice->text().toInt(); });
     }
@@ -443,19 +443,19 @@ class Monkey : public QObject {
     }
     const bool modal = target == QApplication::activeModalWidget();
     // A window beside the main one (the help) is closed now and then, as a user does.
-    if (!modal && target != program.form1 && Chance(15)) {
+    if (!modal && target != program.Form1() && Chance(15)) {
       Log(QStringLiteral("close %1").arg(NameOf(target)));
       target->close();
       return;
     }
     // From the main window, with nothing under way, now and then to the window visited least.
-    const bool settled = target == program.form1 && Front() == nullptr && depth == 1;
+    const bool settled = target == program.Form1() && Front() == nullptr && depth == 1;
     if (settled && Chance(30)) {
       TakeRoute();
       return;
     }
     // Keys do little in the main window; its commands are its menus and its toolbar.
-    if (target == program.form1 && Chance(60)) {
+    if (target == program.Form1() && Chance(60)) {
       if (Chance(70)) {
         OpenMenuBarItem(nullptr);
       } else if (Chance(50)) {
@@ -538,7 +538,7 @@ class Monkey : public QObject {
   // Clicks an item of the main window's menu bar, as a user opens a menu or runs a command there;
   // a null name picks any.
   bool OpenMenuBarItem(const char* name) {
-    QMenuBar* bar = program.form1->menuBar();
+    QMenuBar* bar = program.Form1()->menuBar();
     QList<QAction*> items;
     for (QAction* action : bar->actions()) {
       if (action->isVisible() && (!name || action->objectName() == QLatin1String(name))) items << action;
@@ -576,8 +576,8 @@ class Monkey : public QObject {
   // busy machine: on controls of the window in front or of the main window, or the menu bar.
   void TwoClicksInOnePass(QWidget* target) {
     QList<QWidget*> candidates = Controls(target);
-    if (target != program.form1) candidates += Controls(program.form1);
-    candidates << program.form1->menuBar();
+    if (target != program.Form1()) candidates += Controls(program.Form1());
+    candidates << program.Form1()->menuBar();
     for (int i = 0; i < 2; ++i) {
       QWidget* control = candidates.at(Pick(static_cast<int>(candidates.size())));
       QWidget* surface = control;
@@ -639,7 +639,7 @@ class Monkey : public QObject {
   // Clicks the button named name of the result window.
   std::function<bool()> ResultButton(const char* name) {
     return [this, name] {
-      auto* button = program.form2->findChild<QAbstractButton*>(QString::fromLatin1(name));
+      auto* button = program.Form2()->findChild<QAbstractButton*>(QString::fromLatin1(name));
       if (Front() != nullptr || !button || !button->isVisible() || !button->isEnabled()) return false;
       Click(button);
       return true;
@@ -713,11 +713,11 @@ class Monkey : public QObject {
       route.push_back(MenuBar("Oplysninger1"));
       route.push_back(MenuItem("Omprogrammet1"));
     } else if (least == "Overskrif") {
-      if (!program.form2->isVisible()) ReportRoute(false);
+      if (!program.Form2()->isVisible()) ReportRoute(false);
       route.push_back(ResultButton("SpeedButton2"));
     } else {
       route.push_back([this] {
-        PressKey(program.form1, {Qt::Key_F1, {}});
+        PressKey(program.Form1(), {Qt::Key_F1, {}});
         return true;
       });
     }
@@ -811,7 +811,7 @@ class Monkey : public QObject {
         }
       }
     };
-    collect(program.form1->menuBar()->actions());
+    collect(program.Form1()->menuBar()->actions());
     if (actions.isEmpty()) return;
     QAction* action = actions.at(Pick(static_cast<int>(actions.size())));
     Log(QStringLiteral("menu %1").arg(action->objectName()));
@@ -854,14 +854,14 @@ class MonkeyTest : public QObject {
     // so that commands may come before them; the splash is skipped.
     auto program = std::make_unique<Program>(ToolWindows::AfterFirstPaint);
     program->Start();
-    program->form1->Timer1Timer();
-    QPrinter& printer = program->form1->Output().Printer();
+    program->Form1()->Timer1Timer();
+    QPrinter& printer = program->Form1()->Output().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("monkey.pdf")));
 
     // How often the result window showed a new report, to tell how deep the run went.
     int reports = 0;
-    QPlainTextEdit* memo = program->form2->Memo1;
+    QPlainTextEdit* memo = program->Form2()->Memo1;
     connect(memo, &QPlainTextEdit::textChanged, [&reports, memo] { reports += memo->blockCount() > 1; });
     Monkey monkey(*program, seed, steps, folder.path());
     monkey.Run();
@@ -873,7 +873,7 @@ class MonkeyTest : public QObject {
           qPrintable(visits.join(", ")), reports, monkey.routes, monkey.refusedCloses, monkey.foreignDialogs,
           monkey.prints, monkey.savedCharts);
     QVERIFY2(monkey.failures.isEmpty(), qPrintable(monkey.failures.join(QStringLiteral("\n"))));
-    QVERIFY(program->form1->isVisible());
+    QVERIFY(program->Form1()->isVisible());
     QVERIFY(!CommandUnderWay());
   }
 };

@@ -12,8 +12,8 @@
 #include "dialogs/Unit3.h"
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
-#include "report/OneEventReport.h"
-#include "report/Unit2.h"
+#include "reports/OneEventReport.h"
+#include "result/Unit2.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
 #include "widgets/FilteredLineEdit.h"
@@ -52,7 +52,7 @@ class OneEventCheckerTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    form4 = program->form4;
+    form4 = program->Form4();
   }
   void cleanup() {
     QVERIFY(!ModalMissed());
@@ -245,10 +245,10 @@ class OneEventCheckerTest : public QObject {
       answer = checker->Edits.at(0)->text();
       QTest::mouseClick(checker->SpeedButton4, Qt::LeftButton);
     });
-    QTest::mouseClick(program->form2->SpeedButton6, Qt::LeftButton);
+    QTest::mouseClick(program->Form2()->SpeedButton6, Qt::LeftButton);
     QCOMPARE(answer, QString("43 Ja"));
     QVERIFY(!form4->isVisible());
-    QVERIFY(!program->form6->isVisible());
+    QVERIFY(!program->Form6()->isVisible());
   }
 };
 

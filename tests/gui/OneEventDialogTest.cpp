@@ -4,7 +4,7 @@
 
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -221,7 +221,7 @@ class OneEventDialogTest : public QObject {
   void closeBoxAndEscapeCancelLikeFortryd() {
     QFETCH(int, how);
     auto program = StartedProgram();
-    program->form2->Memo1->setPlainText("an earlier report");
+    program->Form2()->Memo1->setPlainText("an earlier report");
     WithDialog(*program, [how](TForm3* d) {
       QTest::keyClicks(d->Edit2, "2");
       QTest::keyClicks(d->Edit3, "7");
@@ -229,10 +229,10 @@ class OneEventDialogTest : public QObject {
       if (how == 1) QTest::keyClick(d->Edit3, Qt::Key_Escape);
       if (how == 2) QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
     });
-    QVERIFY(!program->form3->isVisible());
+    QVERIFY(!program->Form3()->isVisible());
     QVERIFY(program->state.CancelFlag);
     QVERIFY(!program->state.RetryFlag);
-    QVERIFY(program->form2->Memo1->toPlainText().isEmpty());
+    QVERIFY(program->Form2()->Memo1->toPlainText().isEmpty());
     QVERIFY(program->state.WorkingEvent.SumText.empty());
   }
 

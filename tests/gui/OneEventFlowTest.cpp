@@ -3,7 +3,7 @@
 
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -56,7 +56,7 @@ class OneEventFlowTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    form2 = program->form2;
+    form2 = program->Form2();
   }
   void cleanup() {
     QVERIFY(!ModalMissed());
@@ -270,8 +270,8 @@ class OneEventFlowTest : public QObject {
   // A keyboard user tabs to "Tjek kast" and presses Space.
   void theKeyboardReachesTheToolbar() {
     StateEvent([this] { Menu(); }, {"2", "", "7", "", "", "", ""});
-    program->form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(program->form1));
+    program->Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program->Form1()));
     form2->SpeedButton1->setFocus(Qt::TabFocusReason);
     for (int tab = 0; tab < 12 && !form2->SpeedButton6->hasFocus(); ++tab) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,7 +1,7 @@
 // The one-event report's lines, built from AppState without a window.
 #include <QtTest>
 
-#include "report/OneEventReport.h"
+#include "reports/OneEventReport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "GuiTestSupport.h"
 #include "output/Overskr.h"
-#include "output/ReportLines.h"
+#include "reports/ReportLines.h"
 #include "output/ReportOutput.h"
 
 class OverskrifTest : public QObject {

@@ -20,7 +20,7 @@
 #include "output/Overskr.h"
 #include "output/QtReportPrinter.h"
 #include "output/ReportOutput.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/ReportMemo.h"
 
 namespace {
@@ -224,7 +224,7 @@ void PrintPreviewTest::printingFromThePreviewPrintsTheChosenPages() {
 
 void PrintPreviewTest::previewButtonOfTheResultWindow() {
   std::unique_ptr<Program> program = StartedProgram();
-  TForm2* form2 = program->form2;
+  TForm2* form2 = program->Form2();
   form2->show();
   const LineList report = {" Antal terninger: 2", " ", " Øjentalsum: 7",
                            "      Sandsynlighed: 6/36= 1/6  ( 0.167 )"};
@@ -235,7 +235,7 @@ void PrintPreviewTest::previewButtonOfTheResultWindow() {
   QCOMPARE(button->parentWidget(), form2->SpeedButton1->parentWidget());
   QVERIFY(button->x() > form2->SpeedButton1->x() && button->x() < form2->SpeedButton2->x());
 
-  QPrinter& printer = program->form1->Output().Printer();
+  QPrinter& printer = program->Form1()->Output().Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
   WhenModal("PrintDialog1", [](QWidget* d) { static_cast<QPrintDialog*>(d)->accept(); });

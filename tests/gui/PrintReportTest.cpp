@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "RecordingPrinter.h"
-#include "output/PageLayout.h"
-#include "output/PrintReport.h"
+#include "reports/PageLayout.h"
+#include "reports/PrintReport.h"
 
 namespace {
 

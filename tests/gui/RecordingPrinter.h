@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "output/ReportPrinter.h"
+#include "reports/ReportPrinter.h"
 
 class RecordingPrinter final : public ReportPrinter {
  public:

@@ -10,7 +10,7 @@
 #include "PdfText.h"
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/ReportMemo.h"
 
 namespace {
@@ -44,7 +44,7 @@ class ResultWindowOutputTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    form2 = program->form2;
+    form2 = program->Form2();
     form2->show();
     ShowLines(form2->Memo1, Report);
   }
@@ -54,10 +54,10 @@ class ResultWindowOutputTest : public QObject {
   }
 
   void headingDialogIsCreatedAtStart() {
-    QVERIFY(program->overskrif);
-    QCOMPARE(program->overskrif->objectName(), QString("Overskrif"));
-    QVERIFY(!program->overskrif->isVisible());
-    QCOMPARE(program->form1->Output().Heading(), "");
+    QVERIFY(program->Overskrif());
+    QCOMPARE(program->Overskrif()->objectName(), QString("Overskrif"));
+    QVERIFY(!program->Overskrif()->isVisible());
+    QCOMPARE(program->Form1()->Output().Heading(), "");
   }
 
   void copyButtonPutsHeadingAndReportOnTheClipboard() {
@@ -76,7 +76,7 @@ class ResultWindowOutputTest : public QObject {
 
   void printButtonPrintsHeadingAndReport() {
     const QString pdf = dir.filePath("result.pdf");
-    QPrinter& printer = program->form1->Output().Printer();
+    QPrinter& printer = program->Form1()->Output().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     GiveHeading("Klasse 3b");
@@ -94,7 +94,7 @@ class ResultWindowOutputTest : public QObject {
 
   void cancelledPrintWritesNothing() {
     const QString pdf = dir.filePath("cancelled.pdf");
-    QPrinter& printer = program->form1->Output().Printer();
+    QPrinter& printer = program->Form1()->Output().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
 

@@ -10,7 +10,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "engine/RandomPips.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "tests/ReportedStates.h"
 #include "tools/Unit8.h"
 #include "widgets/FilteredLineEdit.h"
@@ -84,7 +84,7 @@ class SimulationWindowTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    form8 = program->form8;
+    form8 = program->Form8();
     OneEventReported();
   }
   void cleanup() {
@@ -98,7 +98,7 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(form8->objectName(), QString("Form8"));
     QCOMPARE(form8->windowTitle(), QString("Udfør kast med terningerne"));
     QVERIFY(!form8->isVisible());
-    QCOMPARE(form8->parentWidget(), program->form1);
+    QCOMPARE(form8->parentWidget(), program->Form1());
     QCOMPARE(form8->font().family(), QString("Courier New"));
     QCOMPARE(form8->font().pixelSize(), 16);
     QVERIFY(form8->font().bold());
@@ -278,8 +278,8 @@ class SimulationWindowTest : public QObject {
     QFETCH(int, mode);
     QFETCH(QStringList, expected);
     program = StartedProgram();
-    form8 = program->form8;
-    TForm2* form2 = program->form2;
+    form8 = program->Form8();
+    TForm2* form2 = program->Form2();
     if (mode == 1) {
       WhenModal("Form3", [](QWidget* w) {
         auto* d = static_cast<TForm3*>(w);

@@ -93,8 +93,8 @@ class StartupTest : public QObject {
     QCOMPARE(CancelButtonText(), QString("Cancel"));
 
     const std::unique_ptr<Program> program = StartedProgram();
-    QVERIFY(program->form1->isVisible());
-    QVERIFY(program->form1->windowTitle().contains("Zerbo"));
+    QVERIFY(program->Form1()->isVisible());
+    QVERIFY(program->Form1()->windowTitle().contains("Zerbo"));
   }
 
   void everyWindowShowsTheProgramIcon() {
@@ -111,7 +111,7 @@ class StartupTest : public QObject {
     for (const char* name : {"Form1", "AboutBox", "Overskrif", "Form3", "Form5"})
       QVERIFY2(windows.contains(name), name);
     QPrinter printer;
-    QPrintDialog dialog(&printer, program->form1);
+    QPrintDialog dialog(&printer, program->Form1());
     QVERIFY(At32(dialog.windowIcon()) == icon);
   }
 

@@ -7,8 +7,8 @@
 
 #include "GuiTestSupport.h"
 #include "dialogs/Unit5.h"
-#include "report/TwoEventReport.h"
-#include "report/Unit2.h"
+#include "reports/TwoEventReport.h"
+#include "result/Unit2.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
 #include "widgets/FilteredLineEdit.h"
@@ -49,7 +49,7 @@ class TwoEventCheckerTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    form6 = program->form6;
+    form6 = program->Form6();
   }
   void cleanup() {
     QVERIFY(!ModalMissed());
@@ -239,9 +239,9 @@ class TwoEventCheckerTest : public QObject {
       answer = checker->ColumnAB.at(0)->text();
       checker->close();
     });
-    QTest::mouseClick(program->form2->SpeedButton6, Qt::LeftButton);
+    QTest::mouseClick(program->Form2()->SpeedButton6, Qt::LeftButton);
     QCOMPARE(answer, QString("61 Ja"));
-    QVERIFY(!program->form4->isVisible());
+    QVERIFY(!program->Form4()->isVisible());
   }
 };
 

@@ -5,7 +5,7 @@
 
 #include "GuiTestSupport.h"
 #include "dialogs/Unit5.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -19,7 +19,7 @@ void WithDialog(Program& program, std::function<void(TForm5*)> inside) {
 // The same through the result window's new-event button, which keeps the dice count.
 void WithDialogAgain(Program& program, std::function<void(TForm5*)> inside) {
   WhenModal("Form5", [=](QWidget* dialog) { inside(static_cast<TForm5*>(dialog)); });
-  QTest::mouseClick(program.form2->SpeedButton4, Qt::LeftButton);
+  QTest::mouseClick(program.Form2()->SpeedButton4, Qt::LeftButton);
 }
 
 QList<QLineEdit*> FieldsA(const TForm5* d) {
@@ -97,7 +97,7 @@ class TwoEventDialogTest : public QObject {
     QVERIFY(!s.CombinedB);
     // B has no criterion: it occurs in every outcome, so A and B together is A.
     QCOMPARE(
-        MemoLines(program->form2->Memo1).mid(8),
+        MemoLines(program->Form2()->Memo1).mid(8),
         QStringList({" ", QString(43, '_'), " ", " P(A*B)=        6/36=          1/6    ( 0.167 )", " "}));
 
     // Shown again with texts in A only: OK waits for the first accepted key in a B field.
@@ -255,7 +255,7 @@ class TwoEventDialogTest : public QObject {
   void closeBoxAndEscapeCancelLikeFortryd() {
     QFETCH(int, how);
     auto program = StartedProgram();
-    program->form2->Memo1->setPlainText("an earlier report");
+    program->Form2()->Memo1->setPlainText("an earlier report");
     WithDialog(*program, [how](TForm5* d) {
       QTest::keyClicks(d->Edit2, "2");
       QTest::keyClicks(d->Edit3, "7");
@@ -264,10 +264,10 @@ class TwoEventDialogTest : public QObject {
       if (how == 1) QTest::keyClick(d->Edit10, Qt::Key_Escape);
       if (how == 2) QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
     });
-    QVERIFY(!program->form5->isVisible());
+    QVERIFY(!program->Form5()->isVisible());
     QVERIFY(program->state.CancelFlag);
     QVERIFY(!program->state.RetryFlag);
-    QVERIFY(program->form2->Memo1->toPlainText().isEmpty());
+    QVERIFY(program->Form2()->Memo1->toPlainText().isEmpty());
     QVERIFY(program->state.EventA.SumText.empty());
   }
 

@@ -6,7 +6,7 @@
 
 #include "GuiTestSupport.h"
 #include "dialogs/Unit5.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -77,7 +77,7 @@ class TwoEventFlowTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    form2 = program->form2;
+    form2 = program->Form2();
   }
   void cleanup() {
     QVERIFY(!ModalMissed());
@@ -208,7 +208,7 @@ class TwoEventFlowTest : public QObject {
 
   // In a window too low for the report, each appended line is scrolled into view.
   void anAppendedLineComesIntoView() {
-    program->form1->resize(700, 330);
+    program->Form1()->resize(700, 330);
     State([this] { Menu(); }, "2", {"", "7", "", "", "6", ""}, {"", "", "", "", "6", ""});
     QPlainTextEdit* memo = form2->Memo1;
     QCOMPARE(memo->verticalScrollBar()->value(), 0);  // the report shows its first line

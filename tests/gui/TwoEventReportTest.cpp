@@ -1,7 +1,7 @@
 // The two-event report's lines, stored lines and probabilities, built from AppState without a window.
 #include <QtTest>
 
-#include "report/TwoEventReport.h"
+#include "reports/TwoEventReport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "LineLists.h"
-#include "tools/WaitingReport.h"
+#include "reports/WaitingReport.h"
 
 namespace {
 

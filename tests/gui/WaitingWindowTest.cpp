@@ -10,7 +10,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
-#include "report/Unit2.h"
+#include "result/Unit2.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
 #include "widgets/FilteredLineEdit.h"
@@ -107,8 +107,8 @@ class WaitingWindowTest : public QObject {
   void init() {
     ModalMissed() = false;
     program = StartedProgram();
-    stat = program->statForm;
-    form7 = program->form7;
+    stat = program->StatForm();
+    form7 = program->Form7();
   }
   void cleanup() {
     QVERIFY(!ModalMissed());
@@ -301,8 +301,8 @@ class WaitingWindowTest : public QObject {
     QVERIFY(help->isVisible());
     help->close();
     stat->close();
-    QTest::keyClick(program->form1, Qt::Key_F1);
-    QCOMPARE(help->parentWidget(), program->form1);
+    QTest::keyClick(program->Form1(), Qt::Key_F1);
+    QCOMPARE(help->parentWidget(), program->Form1());
     QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   }
 
@@ -323,7 +323,7 @@ class WaitingWindowTest : public QObject {
     QWidget* owner = nullptr;
     GiveHeading(stat->SpeedButton2, "Klasse 3b", &owner);
     QCOMPARE(owner, stat);
-    QCOMPARE(program->overskrif->parentWidget(), program->form1);
+    QCOMPARE(program->Overskrif()->parentWidget(), program->Form1());
     QTest::mouseClick(stat->SpeedButton3, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              (QStringList({" ", "Klasse 3b", " "}) + report).join('\n') + '\n');
@@ -468,7 +468,7 @@ class WaitingWindowTest : public QObject {
       });
       Action(*program, "ohndelser1")->trigger();
     }
-    TForm2* form2 = program->form2;
+    TForm2* form2 = program->Form2();
     QVERIFY(form2->SpeedButton7->isEnabled());
 
     QString caption, text;

@@ -115,7 +115,7 @@ class WorkAreaTest : public QObject {
   void outerFrameFillsTheWorkArea() {
     Program program;
     program.Start();
-    TForm1* form1 = program.form1;
+    TForm1* form1 = program.Form1();
     QWindow* window = form1->windowHandle();
     QVERIFY(QTest::qWaitForWindowExposed(form1));
 
@@ -131,7 +131,7 @@ class WorkAreaTest : public QObject {
 
   void windowStaysWhereTheUserPutsItAfterTheSplash() {
     auto program = StartedProgram();
-    TForm1* form1 = program->form1;
+    TForm1* form1 = program->Form1();
     QVERIFY(QTest::qWaitForWindowExposed(form1));
     const QRect chosen(100, 80, 700, 500);
     form1->setGeometry(chosen);

@@ -1,5 +1,5 @@
 // The page arithmetic of one print.
-#include "output/PageLayout.h"
+#include "reports/PageLayout.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/AppState.h"
-#include "output/PageLayout.h"
-#include "output/ReportPrinter.h"
+#include "reports/PageLayout.h"
+#include "reports/ReportPrinter.h"
 
 // How a print ended.
 enum class PrintOutcome { Cancelled, Printed, Failed };

@@ -1,12 +1,12 @@
 // The lines of the waiting-time windows.
-#include "tools/WaitingReport.h"
+#include "reports/WaitingReport.h"
 
 #include <algorithm>
 
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
 #include "engine/Waiting.h"
-#include "output/ReportLines.h"
+#include "reports/ReportLines.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The throw checkers' reports.
-#include "tools/CheckerReport.h"
+#include "reports/CheckerReport.h"
 
 #include "engine/NumberFormat.h"
 

@@ -1,5 +1,5 @@
 // The heading block and the print list.
-#include "output/ReportLines.h"
+#include "reports/ReportLines.h"
 
 LineList HeadingBlock(std::string_view heading) {
   if (!IsGiven(heading)) return {};

@@ -1,10 +1,10 @@
 // The two-event report.
-#include "report/TwoEventReport.h"
+#include "reports/TwoEventReport.h"
 
 #include <algorithm>
 
 #include "engine/Erkl.h"
-#include "report/OneEventReport.h"
+#include "reports/OneEventReport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The one-event report.
-#include "report/OneEventReport.h"
+#include "reports/OneEventReport.h"
 
 #include "engine/Erkl.h"
 

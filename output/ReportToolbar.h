@@ -2,6 +2,7 @@
 // button, in one bevel, built the same way everywhere and routed through the shared output object.
 #pragma once
 
+#include <QList>
 #include <functional>
 
 class QFrame;
@@ -26,13 +27,6 @@ ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo);
 
 // Object names and the close button's hint; a window whose close button has another name or a
 // hint says so here, and a null close name leaves the close button out.
-// The keys of a tool window's toolbar: print, preview, heading, copy and the chart's button.
-inline constexpr const char* PrintShortcut = "Ctrl+P";
-inline constexpr const char* PreviewShortcut = "Ctrl+Shift+P";
-inline constexpr const char* HeadingShortcut = "Ctrl+H";
-inline constexpr const char* CopyShortcut = "Ctrl+Shift+C";
-inline constexpr const char* ChartShortcut = "Ctrl+Shift+D";
-
 struct ReportToolbarNames {
   const char* bevel = "Bevel1";
   const char* close = "SpeedButton4";
@@ -54,6 +48,12 @@ struct ReportToolbar {
 // Builds the toolbar into window (the bevel still has to be placed in the window's layout). Print
 // and preview run fillPrintLines and then print or show the pages a print would make; heading shows
 // the heading dialog; copy runs copy. Built into a window of its own, whose fields take the Tab
-// key, the buttons answer the keys above instead.
+// key, the buttons answer the keys of widgets/Command.h instead.
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names = {});
+
+// Adds the chart's toggle button ChartButton ("Vis eller skjul diagrammet", key Ctrl+Shift+D,
+// checked) to toolbar before its close button; toggling it calls showCharts with the new state.
+QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts);
+// The same for a window whose charts are widgets shown or hidden together.
+QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts);

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string>
 
-class Program;
+class Seam;
 class QFrame;
 class QPlainTextEdit;
 class QToolButton;
@@ -14,7 +14,7 @@ class TForm2 : public QWidget {
 
  public:
   // Attaches itself, hidden, to the main window's client area.
-  explicit TForm2(Program& program);
+  TForm2(Seam& seam, QWidget* clientArea);
 
   // Fills the main window's client area; nothing while hidden.
   void FitToMainWindow();
@@ -69,10 +69,9 @@ class TForm2 : public QWidget {
  private:
   QFrame* BuildToolbar();
   QFrame* BuildPanel3();
-  QToolButton* TextButton(const char* name, const char* caption, const char* hint, QWidget* parent);
   void ShowEventDialog();
   void MakeReport();
   void AppendOnce(QToolButton* button, const std::string& line);
 
-  Program& program;
+  Seam& seam;
 };

@@ -1,10 +1,10 @@
 // Printing a report through a ReportPrinter.
-#include "output/PrintReport.h"
+#include "reports/PrintReport.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "output/ReportLines.h"
+#include "reports/ReportLines.h"
 
 namespace {
 

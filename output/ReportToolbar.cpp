@@ -1,0 +1,84 @@
+// The shared report toolbar.
+#include "output/ReportToolbar.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "output/ReportOutput.h"
+#include "widgets/Command.h"
+#include "widgets/Icons.h"
+#include "widgets/ToolButtons.h"
+
+ReportCommands ResultLinesCommands(ReportOutput& output, std::function<void()> fillResultLines) {
+  ReportCommands commands;
+  commands.fillPrintLines = fillResultLines;
+  commands.copy = [&output, fillResultLines] {
+    fillResultLines();
+    output.CopyReportToClipboard();
+  };
+  return commands;
+}
+
+ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo) {
+  return ResultLinesCommands(output, [&output, memo] { CopyMemoToResultLines(output.State(), *memo); });
+}
+
+ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
+                                 const ReportToolbarNames& names) {
+  // A toolbar inside a bigger window leaves the keys to that window's menu.
+  const bool ownWindow = window->isWindow();
+  const auto key = [ownWindow](const char* shortcut) { return ownWindow ? shortcut : nullptr; };
+  ReportToolbar bar;
+  auto* row = new QHBoxLayout;
+  bar.bevel = MakeBevel(names.bevel, window, row);
+  const auto add = [&](const char* name, const CommandLook& look, std::function<void()> run) {
+    QToolButton* button = MakeCommandButton(name, MakeCommand(window, name, look, std::move(run)), bar.bevel);
+    row->addWidget(button);
+    return button;
+  };
+  const auto print = [&output, fill = commands.fillPrintLines] {
+    if (fill) fill();
+    output.PrintReport();
+  };
+  const auto preview = [&output, fill = commands.fillPrintLines] {
+    if (fill) fill();
+    output.PreviewReport();
+  };
+  bar.print = add("SpeedButton1", {.hint = "Udskriv", .icon = PrinterIcon(), .key = key(PrintShortcut)}, print);
+  bar.preview =
+      add("PreviewButton", {.hint = "Vis udskrift", .icon = PreviewIcon(), .key = key(PreviewShortcut)}, preview);
+  bar.heading = add("SpeedButton2",
+                    {.hint = "Navn eller overskrift til udskrifter", .icon = PencilIcon(), .key = key(HeadingShortcut)},
+                    [&output, window] { output.ShowHeadingDialog(window); });
+  bar.copy = add("SpeedButton3", {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = key(CopyShortcut)},
+                 [copy = commands.copy] {
+                   if (copy) copy();
+                 });
+  if (names.close) {
+    bar.close = add(names.close, {.hint = names.closeHint, .icon = ExitDoorIcon()}, [window] { window->close(); });
+  }
+  return bar;
+}
+
+QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts) {
+  QWidget* window = toolbar.bevel->window();
+  QAction* command = MakeToggleCommand(
+      window, "ChartButton",
+      {.text = "Diagram", .hint = "Vis eller skjul diagrammet", .icon = ChartIcon(), .key = ChartShortcut},
+      std::move(showCharts));
+  QToolButton* button = MakeCommandButton("ChartButton", command, toolbar.bevel);
+  auto* row = static_cast<QBoxLayout*>(toolbar.bevel->layout());
+  const int closeAt = toolbar.close ? row->indexOf(toolbar.close) : -1;
+  row->insertWidget(closeAt >= 0 ? closeAt : row->count(), button);
+  return button;
+}
+
+QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts) {
+  return AddChartButton(toolbar, [charts](bool shown) {
+    for (QWidget* chart : charts) chart->setVisible(shown);
+  });
+}

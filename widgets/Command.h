@@ -1,0 +1,48 @@
+// Commands: each one QAction that carries its name, text, hint, picture and key in one place. A
+// toolbar button shows the action (setDefaultAction), a menu lists it, and its key works wherever
+// the action is; triggering it runs the command through the gate, so no command starts inside
+// another.
+#pragma once
+
+#include <QIcon>
+#include <QKeySequence>
+#include <functional>
+
+class QAction;
+class QToolButton;
+class QWidget;
+
+// The keys of a tool window's toolbar: print, preview, heading, copy and the chart's button.
+inline constexpr const char* PrintShortcut = "Ctrl+P";
+inline constexpr const char* PreviewShortcut = "Ctrl+Shift+P";
+inline constexpr const char* HeadingShortcut = "Ctrl+H";
+inline constexpr const char* CopyShortcut = "Ctrl+Shift+C";
+inline constexpr const char* ChartShortcut = "Ctrl+Shift+D";
+
+// What the user sees of a command. text is shown on a button or in a menu (a picture button shows
+// only its picture), hint is the tool tip; either may be null. key is a key sequence in the
+// portable text form ("Ctrl+P"), or null.
+struct CommandLook {
+  const char* text = nullptr;
+  const char* hint = nullptr;
+  QIcon icon = {};
+  const char* key = nullptr;
+};
+
+// A command of window, named name, that runs run through the gate when triggered. The action
+// belongs to window.
+QAction* MakeCommand(QWidget* window, const char* name, const CommandLook& look, std::function<void()> run);
+
+// A checkable command of window: toggling it calls toggled with the new state. It starts checked.
+// Showing or hiding part of a window opens nothing, so it does not pass the gate.
+QAction* MakeToggleCommand(QWidget* window, const char* name, const CommandLook& look,
+                           std::function<void(bool)> toggled);
+
+// The flat picture button of a toolbar that shows command: side ToolButtonSide, no focus.
+QToolButton* MakeCommandButton(const char* name, QAction* command, QWidget* parent);
+
+// The button that shows a command by its text, for the toolbars' text buttons.
+QToolButton* MakeTextCommandButton(const char* name, QAction* command, QWidget* parent);
+
+// Enables or disables the command a toolbar button shows, and so the button and its key.
+void SetCommandEnabled(QToolButton* button, bool enabled);

@@ -1,0 +1,48 @@
+// The modal windows' common behaviour.
+#include "widgets/ModalWindow.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QToolButton>
+
+ModalWindow::ModalWindow(const char* name, const QString& caption, QWidget* owner, EnterElsewhere enter)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      enter(enter) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(caption);
+}
+
+void ModalWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  // Tool buttons answer only Space; a focused one is pressed by Enter as well, like a push button.
+  for (QToolButton* button : findChildren<QToolButton*>()) button->installEventFilter(this);
+  FormActivate();
+}
+
+bool ModalWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ModalWindow::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+// Push buttons take Enter themselves; what is left is Enter in a field.
+void ModalWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enterKey && enter == EnterElsewhere::DoesNothing) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

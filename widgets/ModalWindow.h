@@ -1,0 +1,33 @@
+// The base of every modal window of the program, the event dialogs and the tool windows: a dialog
+// with a title bar and a close box only, made once and shown with exec() as often as the user
+// asks. FormActivate runs at every showing, FormClose when it closes, and Enter on a focused button
+// presses that button.
+#pragma once
+
+#include <QDialog>
+
+class ModalWindow : public QDialog {
+  Q_OBJECT
+
+ protected:
+  // What Enter does when no button has the focus.
+  enum class EnterElsewhere {
+    PressesDefaultButton,  // the event dialogs: OK
+    DoesNothing,           // the tool windows: a field that submits on Enter has done so already
+  };
+
+  ModalWindow(const char* name, const QString& caption, QWidget* owner, EnterElsewhere enter);
+
+  // Every showing, before the user can type.
+  virtual void FormActivate() {}
+  // The window closes: close box, Escape or its own close button.
+  virtual void FormClose() {}
+
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  EnterElsewhere enter;
+};
