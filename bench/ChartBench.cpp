@@ -18,7 +18,7 @@
 #include "app/Unit1.h"
 #include "engine/ChartData.h"
 #include "engine/Distribution.h"
-#include "tests/ReportedStates.h"
+#include "tests/TestEvents.h"
 #include "tools/ReportCharts.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"

@@ -12,7 +12,7 @@
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "engine/Erkl.h"
-#include "tests/ReportedStates.h"
+#include "tests/TestEvents.h"
 #include "tools/Unit8.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"

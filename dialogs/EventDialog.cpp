@@ -49,19 +49,18 @@ FilteredLineEdit* MakeField(QWidget* parent, const char* name, const QString& ac
 
 QList<FilteredLineEdit*> EventFields::All() const { return {pattern, sum, variation, width, max, min}; }
 
-int EventFields::GivenCount() const {
-  int given = 0;
-  for (const FilteredLineEdit* field : All()) given += IsGiven(field->text().toStdString()) ? 1 : 0;
-  return given;
+CriterionTexts EventFields::Texts() const {
+  CriterionTexts texts;
+  const QList<FilteredLineEdit*> fields = All();
+  for (size_t c = 0; c < texts.size(); ++c) texts[c] = fields[static_cast<qsizetype>(c)]->text().toStdString();
+  return texts;
 }
 
+int EventFields::GivenCount() const { return ::GivenCount(EventWithTexts(Texts())); }
+
 void EventFields::StoreInto(EventSpec& event) const {
-  event.PatternText = pattern->text().toStdString();
-  event.SumText = sum->text().toStdString();
-  event.VariationText = variation->text().toStdString();
-  event.WidthText = width->text().toStdString();
-  event.MaxText = max->text().toStdString();
-  event.MinText = min->text().toStdString();
+  const CriterionTexts texts = Texts();
+  for (size_t c = 0; c < texts.size(); ++c) event.*EventCriteria[c].text = texts[c];
 }
 
 void EventFields::Clear() const {

@@ -24,8 +24,9 @@ struct EventFields {
   FilteredLineEdit* max = nullptr;
   FilteredLineEdit* min = nullptr;
 
-  // In the order of the dialogs: pattern, sum, variation, width, max, min.
+  // In the order of the dialogs and of EventCriteria: pattern, sum, variation, width, max, min.
   QList<FilteredLineEdit*> All() const;
+  CriterionTexts Texts() const;
   int GivenCount() const;
   void StoreInto(EventSpec& event) const;
   void Clear() const;

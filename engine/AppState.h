@@ -25,6 +25,8 @@ struct ValueList {
   int32_t Count = 0;
   bool Valid = false;
   std::array<int32_t, MaxListValues + 1> Values{};  // slots 1..36; slots above Count hold 0
+
+  bool operator==(const ValueList&) const = default;
 };
 
 // One event: six criterion texts and the five parsed value lists.
@@ -40,7 +42,34 @@ struct EventSpec {
   ValueList WidthList;
   ValueList MaxList;
   ValueList MinList;
+
+  bool operator==(const EventSpec&) const = default;
 };
+
+// The six criteria in the order the dialogs and the reports list them (pattern, sum, variation,
+// width, max, min): each with its slot in CriterionHits, its text and its value list (none for the
+// pattern). Code that handles every criterion goes through this table.
+struct EventCriterion {
+  Criterion criterion;
+  std::string EventSpec::*text;
+  ValueList EventSpec::*list;  // null for the pattern
+};
+inline constexpr std::array<EventCriterion, CriterionCount> EventCriteria{{
+    {CritPattern, &EventSpec::PatternText, nullptr},
+    {CritSum, &EventSpec::SumText, &EventSpec::SumList},
+    {CritVariation, &EventSpec::VariationText, &EventSpec::VariationList},
+    {CritWidth, &EventSpec::WidthText, &EventSpec::WidthList},
+    {CritMax, &EventSpec::MaxText, &EventSpec::MaxList},
+    {CritMin, &EventSpec::MinText, &EventSpec::MinList},
+}};
+
+// The six criterion texts of an event in the order of EventCriteria.
+using CriterionTexts = std::array<std::string, CriterionCount>;
+
+// The event with these texts, its value lists not read yet.
+EventSpec EventWithTexts(const CriterionTexts& texts);
+// How many of the six criteria of event are given; more than one make a combined event.
+int GivenCount(const EventSpec& event);
 
 // One group of a parsed pip pattern.
 struct PatternGroup {

@@ -24,12 +24,7 @@ constexpr uint8_t Bit(int criterion) { return static_cast<uint8_t>(1u << criteri
 // Which criteria of an event take part, in the order of CriterionHits.
 GivenFlags GivenCriteria(const EventSpec& e) {
   GivenFlags given{};
-  given[CritSum] = IsGiven(e.SumText);
-  given[CritVariation] = IsGiven(e.VariationText);
-  given[CritPattern] = IsGiven(e.PatternText);
-  given[CritWidth] = IsGiven(e.WidthText);
-  given[CritMax] = IsGiven(e.MaxText);
-  given[CritMin] = IsGiven(e.MinText);
+  for (const EventCriterion& c : EventCriteria) given[c.criterion] = IsGiven(e.*c.text);
   return given;
 }
 
@@ -404,18 +399,7 @@ void CombineAndCount(AppState& s) {
 }
 
 void LoadEvent(AppState& s, const EventSpec& event) {
-  EventSpec& w = s.WorkingEvent;
-  w.SumText = event.SumText;
-  w.SumList = event.SumList;
-  w.VariationText = event.VariationText;
-  w.VariationList = event.VariationList;
-  w.WidthText = event.WidthText;
-  w.WidthList = event.WidthList;
-  w.MaxText = event.MaxText;
-  w.MaxList = event.MaxList;
-  w.MinText = event.MinText;
-  w.MinList = event.MinList;
-  w.PatternText = event.PatternText;
+  s.WorkingEvent = event;
   ParsePattern(s);
 }
 

@@ -75,9 +75,7 @@ void ParseValueList(std::string_view text, ValueList& list) {
 }
 
 void ParseEventLists(EventSpec& event) {
-  ParseValueList(event.SumText, event.SumList);
-  ParseValueList(event.VariationText, event.VariationList);
-  ParseValueList(event.WidthText, event.WidthList);
-  ParseValueList(event.MaxText, event.MaxList);
-  ParseValueList(event.MinText, event.MinList);
+  for (const EventCriterion& c : EventCriteria) {
+    if (c.list) ParseValueList(event.*c.text, event.*c.list);
+  }
 }

@@ -73,24 +73,9 @@ class FuzzLines {
 // The six criterion texts of an event from six lines starting at line first, in the order
 // pattern, sum, variation, width, max, min.
 inline EventSpec EventFromLines(const FuzzLines& in, size_t first) {
-  EventSpec e;
-  e.PatternText = in.Line(first);
-  e.SumText = in.Line(first + 1);
-  e.VariationText = in.Line(first + 2);
-  e.WidthText = in.Line(first + 3);
-  e.MaxText = in.Line(first + 4);
-  e.MinText = in.Line(first + 5);
-  return e;
-}
-
-// How many criteria of e are given.
-inline int GivenCount(const EventSpec& e) {
-  int given = 0;
-  for (const std::string* text :
-       {&e.PatternText, &e.SumText, &e.VariationText, &e.WidthText, &e.MaxText, &e.MinText}) {
-    given += IsGiven(*text) ? 1 : 0;
-  }
-  return given;
+  CriterionTexts texts;
+  for (size_t c = 0; c < texts.size(); ++c) texts[c] = in.Line(first + c);
+  return EventWithTexts(texts);
 }
 
 // 6 to the power dice.

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(s.EventCount >= 0 && s.EventCount <= outcomes);
   for (const ReportCriterion& row : ReportCriteria) {
     if (!IsGiven(s.WorkingEvent.*row.text)) continue;
-    const int32_t hits = s.HitCounters[row.counter];
+    const int32_t hits = s.HitCounters[row.criterion];
     FUZZ_CHECK(hits >= 0 && hits <= outcomes && s.EventCount <= hits);
   }
   if (given == 0) FUZZ_CHECK(s.EventCount == outcomes);

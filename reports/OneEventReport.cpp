@@ -28,7 +28,6 @@ LineList OneEventReportLines(AppState& s) {
   if (s.Examples.OneEvent) s.Examples.OneEvent->Clear();
   s.OutcomeCount = 1;
   s.QuietMode = false;
-  int criteria = 0;
   ParseEventLists(s.WorkingEvent);
   for (int die = 1; die <= s.DiceCount; ++die) s.OutcomeCount *= 6;
   ParsePattern(s);
@@ -43,13 +42,12 @@ LineList OneEventReportLines(AppState& s) {
     const std::string& text = s.WorkingEvent.*row.text;
     if (!IsGiven(text)) continue;
     lines.push_back(Concat(row.label, text));
-    ++criteria;
-    lines.push_back(ProbabilityLine(OneEventProbabilityLabel, s.HitCounters[row.counter], s.OutcomeCount));
+    lines.push_back(ProbabilityLine(OneEventProbabilityLabel, s.HitCounters[row.criterion], s.OutcomeCount));
     lines.push_back(" ");
   }
   s.Probability = static_cast<double>(s.EventCount) / s.OutcomeCount;
-  s.CombinedEvent = criteria > 1;
-  if (criteria > 1) {
+  s.CombinedEvent = GivenCount(s.WorkingEvent) > 1;
+  if (s.CombinedEvent) {
     lines.push_back(" ");
     lines.push_back(" Kombineret hændelse:");
     lines.push_back(ProbabilityLine(OneEventProbabilityLabel, s.EventCount, s.OutcomeCount));

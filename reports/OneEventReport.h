@@ -9,20 +9,18 @@
 #include "engine/AppState.h"
 
 // One criterion as the reports list it: the label of its first line, its text, its counter.
-struct ReportCriterion {
+struct ReportCriterion : EventCriterion {
   std::string_view label;
-  std::string EventSpec::*text;
-  Criterion counter;
 };
 
-// The criteria in the order the reports list them.
+// The criteria in the order the reports list them, with their labels.
 inline constexpr std::array<ReportCriterion, CriterionCount> ReportCriteria{{
-    {" Øjental: ", &EventSpec::PatternText, CritPattern},
-    {" Øjentalsum: ", &EventSpec::SumText, CritSum},
-    {" Variation: ", &EventSpec::VariationText, CritVariation},
-    {" Bredde: ", &EventSpec::WidthText, CritWidth},
-    {" Max: ", &EventSpec::MaxText, CritMax},
-    {" Min: ", &EventSpec::MinText, CritMin},
+    {EventCriteria[0], " Øjental: "},
+    {EventCriteria[1], " Øjentalsum: "},
+    {EventCriteria[2], " Variation: "},
+    {EventCriteria[3], " Bredde: "},
+    {EventCriteria[4], " Max: "},
+    {EventCriteria[5], " Min: "},
 }};
 
 

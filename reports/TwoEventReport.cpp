@@ -67,7 +67,7 @@ int32_t AddEventSection(AppState& s, const EventSide& side, const EventPass& pas
     const std::string& text = event.*criterion.text;
     if (!IsGiven(text)) continue;
     lines.push_back(Concat(prefix, criterion.label) + text);
-    lines.push_back(ProbabilityLine(label, pass.HitCounters[criterion.counter], s.OutcomeCount));
+    lines.push_back(ProbabilityLine(label, pass.HitCounters[criterion.criterion], s.OutcomeCount));
     lines.push_back(" ");
   }
   s.Probability = static_cast<double>(pass.EventCount) / s.OutcomeCount;

@@ -31,3 +31,29 @@ TEST(AppState, IsGivenSortsAfterASingleBlank) {
   };
   for (const Case& c : cases) EXPECT_EQ(IsGiven(c.text), c.given) << '"' << c.text << '"';
 }
+
+// The criteria table puts each text in its own field, in the order of the dialogs, and counts as
+// given what IsGiven takes: a blank or control-only text is no criterion.
+TEST(AppState, EventCriteriaPlaceTheTextsAndCountTheGivenOnes) {
+  const EventSpec event = EventWithTexts({"aa", "7", " ", "", "\t", "3"});
+  EXPECT_EQ(event.PatternText, "aa");
+  EXPECT_EQ(event.SumText, "7");
+  EXPECT_EQ(event.VariationText, " ");
+  EXPECT_EQ(event.MaxText, "\t");
+  EXPECT_EQ(event.MinText, "3");
+  EXPECT_EQ(GivenCount(event), 3);
+  EXPECT_EQ(GivenCount(EventSpec{}), 0);
+
+  // Every criterion but the pattern has its value list; the table names each criterion once.
+  std::array<int, CriterionCount> seen{};
+  for (const EventCriterion& c : EventCriteria) {
+    ++seen[c.criterion];
+    EXPECT_EQ(c.list == nullptr, c.criterion == CritPattern);
+  }
+  EXPECT_EQ(seen, (std::array<int, CriterionCount>{1, 1, 1, 1, 1, 1}));
+
+  EventSpec other = event;
+  EXPECT_EQ(other, event);
+  other.MinList.Values[3] = 3;
+  EXPECT_NE(other, event);
+}

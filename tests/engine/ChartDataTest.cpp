@@ -15,7 +15,7 @@
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
 #include "engine/Waiting.h"
-#include "tests/ReportedStates.h"
+#include "tests/TestEvents.h"
 
 namespace {
 

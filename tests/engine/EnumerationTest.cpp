@@ -11,7 +11,7 @@
 #include "engine/Enumeration.h"
 #include "engine/Patterns.h"
 #include "engine/ValueLists.h"
-#include "tests/engine/EventTexts.h"
+#include "tests/TestEvents.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/RandomPips.h"
 #include "engine/Simulation.h"
 #include "engine/ValueLists.h"
-#include "tests/engine/EventTexts.h"
+#include "tests/TestEvents.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Enumeration.h"
 #include "engine/ThrowCheck.h"
 #include "engine/ValueLists.h"
-#include "tests/engine/EventTexts.h"
+#include "tests/TestEvents.h"
 
 namespace {
 

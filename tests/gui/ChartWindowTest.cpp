@@ -25,7 +25,7 @@
 #include "LineLists.h"
 #include "app/Startup.h"
 #include "engine/Distribution.h"
-#include "tests/ReportedStates.h"
+#include "tests/TestEvents.h"
 #include "tools/ReportCharts.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"

@@ -8,7 +8,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
-#include "tests/ReportedStates.h"
+#include "tests/TestEvents.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 

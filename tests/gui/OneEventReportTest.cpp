@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "reports/OneEventReport.h"
+#include "tests/TestEvents.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ AppState StateWith(int dice, const EventSpec& event) {
 
 EventSpec Event(std::string pattern, std::string sum, std::string variation, std::string width,
                 std::string max, std::string min) {
-  EventSpec e;
-  e.PatternText = std::move(pattern);
-  e.SumText = std::move(sum);
-  e.VariationText = std::move(variation);
-  e.WidthText = std::move(width);
-  e.MaxText = std::move(max);
-  e.MinText = std::move(min);
-  return e;
+  return EventOf({std::move(pattern), std::move(sum), std::move(variation), std::move(width), std::move(max),
+                  std::move(min)});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "dialogs/Unit5.h"
 #include "engine/RandomPips.h"
 #include "result/Unit2.h"
-#include "tests/ReportedStates.h"
+#include "tests/TestEvents.h"
 #include "tools/Unit8.h"
 #include "widgets/FilteredLineEdit.h"
 

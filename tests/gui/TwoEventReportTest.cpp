@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "reports/TwoEventReport.h"
+#include "tests/TestEvents.h"
 
 namespace {
 
@@ -15,29 +16,9 @@ QStringList Lines(const LineList& lines) {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-struct Criteria {
-  std::string pattern, sum, variation, width, max, min;
-};
+using Criteria = EventTexts;
 
-EventSpec Event(const Criteria& c) {
-  EventSpec e;
-  e.PatternText = c.pattern;
-  e.SumText = c.sum;
-  e.VariationText = c.variation;
-  e.WidthText = c.width;
-  e.MaxText = c.max;
-  e.MinText = c.min;
-  return e;
-}
-
-int GivenCount(const EventSpec& e) {
-  int given = 0;
-  for (const std::string* text :
-       {&e.PatternText, &e.SumText, &e.VariationText, &e.WidthText, &e.MaxText, &e.MinText}) {
-    given += IsGiven(*text) ? 1 : 0;
-  }
-  return given;
-}
+EventSpec Event(const Criteria& c) { return EventOf(c); }
 
 // The state the two-event dialog leaves after an accepted OK.
 AppState StateWith(int dice, const Criteria& a, const Criteria& b) {
