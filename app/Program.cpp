@@ -10,7 +10,6 @@
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
 #include "result/Unit2.h"
-#include "result/Unit2.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"

@@ -78,7 +78,8 @@ QMenu* TForm1::AddMenu(const char* name, const QString& caption) {
 }
 
 void TForm1::BuildMenus() {
-  const auto add = [this](QWidget* owner, const char* name, const CommandLook& look, std::function<void()> run) {
+  const auto add = [this](QWidget* owner, const char* name, const CommandLook& look,
+                          std::function<void()> run) {
     QAction* action = MakeCommand(this, name, look, std::move(run));
     owner->addAction(action);
     return action;
@@ -110,7 +111,8 @@ void TForm1::BuildMenus() {
   Oplysninger1 = AddMenu("Oplysninger1", QStringLiteral("&Hjælp"));
   Vejledning1 = add(Oplysninger1, "Vejledning1", {.text = "&Vejledning"}, [this] { Vejledning1Click(); });
   Oplysninger1->addSeparator()->setObjectName(QStringLiteral("N1"));
-  Omprogrammet1 = add(Oplysninger1, "Omprogrammet1", {.text = "&Om programmet"}, [this] { Omprogrammet1Click(); });
+  Omprogrammet1 =
+      add(Oplysninger1, "Omprogrammet1", {.text = "&Om programmet"}, [this] { Omprogrammet1Click(); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -146,8 +146,7 @@ void Activation(benchmark::State& state, QWidget* window, QPlainTextEdit* report
   bool first = false;
   PaintClock(report->viewport())
       .Run(
-          state, window,
-          [window] { window->show(); },
+          state, window, [window] { window->show(); },
           [window, &vary, &first] {
             window->hide();
             QCoreApplication::processEvents();

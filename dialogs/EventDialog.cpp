@@ -12,9 +12,9 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include "widgets/Seam.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
+#include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
 namespace {
@@ -52,7 +52,8 @@ QList<FilteredLineEdit*> EventFields::All() const { return {pattern, sum, variat
 CriterionTexts EventFields::Texts() const {
   CriterionTexts texts;
   const QList<FilteredLineEdit*> fields = All();
-  for (size_t c = 0; c < texts.size(); ++c) texts[c] = fields[static_cast<qsizetype>(c)]->text().toStdString();
+  for (size_t c = 0; c < texts.size(); ++c)
+    texts[c] = fields[static_cast<qsizetype>(c)]->text().toStdString();
   return texts;
 }
 
@@ -99,7 +100,6 @@ EventDialog::EventDialog(Seam& seam, const char* name, const QString& title, con
     : ModalWindow(name, title, seam.Owner(), EnterElsewhere::PressesDefaultButton),
       seam(seam),
       retryMessage(retryMessage) {
-
   Edit2 = MakeField(this, "Edit2", DiceDigits, 1, 2);
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

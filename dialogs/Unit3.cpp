@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Seam.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
 TForm3::TForm3(Seam& seam)

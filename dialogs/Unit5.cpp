@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Seam.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
 TForm5::TForm5(Seam& seam)

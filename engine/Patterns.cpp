@@ -266,7 +266,8 @@ void ParsePattern(AppState& s) {
     }
     const PatternGroup& checked = s.PatternGroups[g];
     // A seventh letter fails whatever DiceCount holds: the group has no slot for it.
-    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount || seventhLetter) {
+    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount ||
+        seventhLetter) {
       Fail(s, "Udtrykket kan ikke fortolkes med " + std::to_string(s.DiceCount) + " terninger");
     }
   } while (pos < text.size() && !s.RetryFlag);

@@ -48,18 +48,22 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
     if (fill) fill();
     output.PreviewReport();
   };
-  bar.print = add("SpeedButton1", {.hint = "Udskriv", .icon = PrinterIcon(), .key = key(PrintShortcut)}, print);
-  bar.preview =
-      add("PreviewButton", {.hint = "Vis udskrift", .icon = PreviewIcon(), .key = key(PreviewShortcut)}, preview);
-  bar.heading = add("SpeedButton2",
-                    {.hint = "Navn eller overskrift til udskrifter", .icon = PencilIcon(), .key = key(HeadingShortcut)},
-                    [&output, window] { output.ShowHeadingDialog(window); });
-  bar.copy = add("SpeedButton3", {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = key(CopyShortcut)},
+  bar.print =
+      add("SpeedButton1", {.hint = "Udskriv", .icon = PrinterIcon(), .key = key(PrintShortcut)}, print);
+  bar.preview = add("PreviewButton",
+                    {.hint = "Vis udskrift", .icon = PreviewIcon(), .key = key(PreviewShortcut)}, preview);
+  bar.heading =
+      add("SpeedButton2",
+          {.hint = "Navn eller overskrift til udskrifter", .icon = PencilIcon(), .key = key(HeadingShortcut)},
+          [&output, window] { output.ShowHeadingDialog(window); });
+  bar.copy = add("SpeedButton3",
+                 {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = key(CopyShortcut)},
                  [copy = commands.copy] {
                    if (copy) copy();
                  });
   if (names.close) {
-    bar.close = add(names.close, {.hint = names.closeHint, .icon = ExitDoorIcon()}, [window] { window->close(); });
+    bar.close =
+        add(names.close, {.hint = names.closeHint, .icon = ExitDoorIcon()}, [window] { window->close(); });
   }
   return bar;
 }

@@ -23,7 +23,6 @@ inline constexpr std::array<ReportCriterion, CriterionCount> ReportCriteria{{
     {EventCriteria[5], " Min: "},
 }};
 
-
 // The label of the one-event report's probability lines.
 inline constexpr std::string_view OneEventProbabilityLabel = "      Sandsynlighed:";
 

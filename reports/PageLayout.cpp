@@ -11,8 +11,8 @@ namespace {
 // The printer's metrics come from its driver. The sums run in 64 bits and are kept within the
 // 32-bit fields, so no metric, however odd, makes the arithmetic overflow.
 int32_t Within32Bits(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -29,7 +29,8 @@ PageLayout ComputePageLayout(int32_t pixelsPerInch, int32_t pageHeight, int32_t 
       Within32Bits(int64_t{pageHeight} - int64_t{layout.TopMargin} - int64_t{layout.BottomMargin});
   layout.LinesPerPage = MaxOf(layout.PrintableHeight / layout.LineHeight, 1);
   layout.LineCount = MaxOf(lineCount, 0);
-  layout.PageCount = Within32Bits((int64_t{layout.LineCount} + layout.LinesPerPage - 1) / layout.LinesPerPage);
+  layout.PageCount =
+      Within32Bits((int64_t{layout.LineCount} + layout.LinesPerPage - 1) / layout.LinesPerPage);
   return layout;
 }
 

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Seam.h"
 #include "output/ReportOutput.h"
+#include "output/ReportToolbar.h"
 #include "reports/OneEventReport.h"
 #include "reports/TwoEventReport.h"
 #include "widgets/Command.h"
@@ -20,7 +20,7 @@
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
 #include "widgets/ReportMemo.h"
-#include "output/ReportToolbar.h"
+#include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
 TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam) {
@@ -71,7 +71,8 @@ QFrame* TForm2::BuildToolbar() {
   auto* eventCommands = new QHBoxLayout;
   Bevel2 = MakeBevel("Bevel2", panel, eventCommands);
   const auto button = [this](const char* name, const char* hint, const QIcon& icon, void (TForm2::*click)()) {
-    QAction* command = MakeCommand(this, name, {.hint = hint, .icon = icon}, [this, click] { (this->*click)(); });
+    QAction* command =
+        MakeCommand(this, name, {.hint = hint, .icon = icon}, [this, click] { (this->*click)(); });
     return MakeCommandButton(name, command, Bevel2);
   };
   SpeedButton4 = button("SpeedButton4", "Ny Hændelse", NewEventIcon(), &TForm2::SpeedButton4Click);
@@ -102,7 +103,8 @@ QFrame* TForm2::BuildPanel3() {
   Bevel3 = MakeBevel("Bevel3", panel, buttons);
   const auto button = [this, buttons](const char* name, const char* text, const char* hint,
                                       void (TForm2::*click)()) {
-    QAction* command = MakeCommand(this, name, {.text = text, .hint = hint}, [this, click] { (this->*click)(); });
+    QAction* command =
+        MakeCommand(this, name, {.text = text, .hint = hint}, [this, click] { (this->*click)(); });
     QToolButton* made = MakeTextCommandButton(name, command, Bevel3);
     made->setMinimumSize(81, ToolButtonSide);
     made->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -111,8 +113,10 @@ QFrame* TForm2::BuildPanel3() {
     return made;
   };
   SpeedButton9 = button("SpeedButton9", "P(A/B)", "Sandsynligheden P(A eller B)", &TForm2::SpeedButton9Click);
-  SpeedButton10 = button("SpeedButton10", "P(A-B)", "Sandsynligheden P(A men ikke B)", &TForm2::SpeedButton10Click);
-  SpeedButton11 = button("SpeedButton11", "P(B-A)", "Sandsynligheden P(B men ikke A)", &TForm2::SpeedButton11Click);
+  SpeedButton10 =
+      button("SpeedButton10", "P(A-B)", "Sandsynligheden P(A men ikke B)", &TForm2::SpeedButton10Click);
+  SpeedButton11 =
+      button("SpeedButton11", "P(B-A)", "Sandsynligheden P(B men ikke A)", &TForm2::SpeedButton11Click);
   SpeedButton12 =
       button("SpeedButton12", "P(A|B)", "Betinget sandsynlighed P( A givet B)", &TForm2::SpeedButton12Click);
   SpeedButton13 =

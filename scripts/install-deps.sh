@@ -16,7 +16,7 @@ packages=(
   # Qt Charts; its CMake package needs Qt's OpenGL development files, which it does not pull in.
   qt6-charts-dev libqt6charts6 libqt6opengl6-dev
   openbox
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()

@@ -159,7 +159,8 @@ QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, 
   // As many labels as stand apart in the chart's width beside its vertical axes, at most ten: Qt
   // Charts would cut labels that touch short, and measures them over and over to do it.
   const QFontMetricsF metrics(axis->labelsFont());
-  const double labelRoom = metrics.horizontalAdvance(QString::number(std::llround(high))) + 1.5 * metrics.height();
+  const double labelRoom =
+      metrics.horizontalAdvance(QString::number(std::llround(high))) + 1.5 * metrics.height();
   const double width = drawing.chart->size().width() - VerticalAxesWidth;
   const int labels = std::clamp(static_cast<int>(width / labelRoom), 2, 10);
   axis->setTickInterval(NiceStep(high - low, labels, 1.0));
@@ -218,7 +219,8 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
   // Ticks of a round step up to a little over the highest bar, as many as stand well apart in the
   // chart's height (two to six steps), with as many decimals as the step needs, and no more.
   const double labelHeight = 3 * QFontMetricsF(x->labelsFont()).height();
-  const int steps = std::clamp(static_cast<int>((chart->size().height() - AxisTitlesHeight) / labelHeight), 2, 6);
+  const int steps =
+      std::clamp(static_cast<int>((chart->size().height() - AxisTitlesHeight) / labelHeight), 2, 6);
   const double tickStep = NiceStep(highest * 1.05, steps, 1e-9);
   const int ticks = std::max(1, static_cast<int>(std::ceil(highest * 1.05 / tickStep - 1e-9)));
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
@@ -323,10 +325,10 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   const double start = std::min(firstRun, std::max(1, data.Runs)) - 0.5;
   QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), start, lastRun);
   const ChartRange range = SimulationFrequencyRange(data);
-  QValueAxis* y = ProbabilityAxis(
-      drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
-      std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
-      QStringLiteral("%.2f"));
+  QValueAxis* y =
+      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
+                      std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
+                      QStringLiteral("%.2f"));
   y->setRange(range.Low, range.High);
 
   const double cap = 0.08;

@@ -15,13 +15,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Seam.h"
 #include "output/ReportOutput.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
-#include "widgets/Icons.h"
 #include "widgets/Fonts.h"
+#include "widgets/Icons.h"
 #include "widgets/Messages.h"
+#include "widgets/Seam.h"
 
 namespace {
 

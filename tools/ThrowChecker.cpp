@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Seam.h"
+#include "output/ReportToolbar.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
-#include "output/ReportToolbar.h"
+#include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Seam.h"
 #include "engine/ThrowCheck.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/MemoExampleList.h"
+#include "widgets/Seam.h"
 
 TForm4::TForm4(Seam& seam) : ThrowChecker(seam, "Form4") {
   Label1 = MakeLabel("Label1", QStringLiteral("Eksempler:"));

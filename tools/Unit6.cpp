@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Seam.h"
 #include "engine/ThrowCheck.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/MemoExampleList.h"
+#include "widgets/Seam.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "widgets/Seam.h"
 #include "output/ReportOutput.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
-#include "widgets/Icons.h"
 #include "widgets/Fonts.h"
+#include "widgets/Icons.h"
 #include "widgets/Messages.h"
+#include "widgets/Seam.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ QToolButton* MakeOkButton(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TForm7::TForm7(Seam& seam)
-    : ToolWindow("Form7", QStringLiteral("Ventetid"), seam.Owner()), seam(seam) {
+TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), seam.Owner()), seam(seam) {
   setFont(CourierNew(13));
 
   Panel1 = new QFrame(this);
@@ -220,14 +219,13 @@ void TForm7::HandleWaitingRequest(Column c, WaitingRequestKind kind) {
 }
 
 void TForm7::FillAltResultLines() {
-  seam.State().AltResultLines =
-      TwoEventAltResultLines(columns[A].lines, columns[B].lines, columns[AB].lines);
+  seam.State().AltResultLines = TwoEventAltResultLines(columns[A].lines, columns[B].lines, columns[AB].lines);
 }
 
 void TForm7::SpeedButton3Click() {
   ClipboardBuffer& buffer = seam.Output().Buffer();
   buffer.Clear();
-  buffer.AppendLines(TwoEventClipboardLines(seam.Output().Heading(), columns[A].lines, columns[B].lines,
-                                            columns[AB].lines));
+  buffer.AppendLines(
+      TwoEventClipboardLines(seam.Output().Heading(), columns[A].lines, columns[B].lines, columns[AB].lines));
   buffer.CopyToClipboard();
 }

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "widgets/Seam.h"
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
+#include "output/ReportToolbar.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"
@@ -23,7 +23,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
-#include "output/ReportToolbar.h"
+#include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
 namespace {
@@ -84,8 +84,8 @@ QFrame* TForm8::BuildPanel1() {
   Edit1->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(CountLength + 1, QChar('0'))) + 12);
   Label1->setBuddy(Edit1);
   SpeedButton4 = MakeCommandButton(
-      "SpeedButton4", MakeCommand(this, "SpeedButton4", {.icon = ThrowDiceIcon()}, [this] { SpeedButton4Click(); }),
-      Bevel1);
+      "SpeedButton4",
+      MakeCommand(this, "SpeedButton4", {.icon = ThrowDiceIcon()}, [this] { SpeedButton4Click(); }), Bevel1);
   countRow->addWidget(Label1);
   countRow->addWidget(Edit1);
   countRow->addWidget(SpeedButton4);

@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "widgets/Seam.h"
 #include "engine/ChartData.h"
 #include "engine/Distribution.h"
+#include "output/ReportToolbar.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/CommandGate.h"
@@ -25,7 +25,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/ReportMemo.h"
-#include "output/ReportToolbar.h"
+#include "widgets/Seam.h"
 
 namespace {
 
@@ -38,13 +38,11 @@ constexpr int ChartWidth = 480;
 
 }  // namespace
 
-TForm9::TForm9(Seam& seam)
-    : ToolWindow("Form9", QStringLiteral("  Fordelinger"), seam.Owner()), seam(seam) {
+TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger"), seam.Owner()), seam(seam) {
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), CourierNew(16), this);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
 
-  const ReportToolbar toolbar =
-      BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));
+  const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
@@ -108,7 +106,8 @@ int TForm9::MemoWidth() const {
 void TForm9::SizeToTable(const ReportAndChart& both) {
   const QFontMetrics metrics(Memo1->font());
   const int frame = 2 * Memo1->frameWidth() + 2 * static_cast<int>(Memo1->document()->documentMargin());
-  const QSize table = both.Wanted({MemoWidth(), metrics.lineSpacing() * TableLines + frame}, ChartWidth, MinChartHeight);
+  const QSize table =
+      both.Wanted({MemoWidth(), metrics.lineSpacing() * TableLines + frame}, ChartWidth, MinChartHeight);
   const int width = table.width();
   const int height = table.height();
   const QSize topRow = layout()->itemAt(0)->sizeHint();

@@ -8,8 +8,8 @@
 
 #include "engine/AppState.h"
 #include "engine/ChartData.h"
-#include "reports/WaitingReport.h"
 #include "output/ReportToolbar.h"
+#include "reports/WaitingReport.h"
 #include "widgets/ToolWindow.h"
 
 class ChartPanel;

@@ -211,7 +211,8 @@ void ChartPanel::SavePictureAs() {
   if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
 }
 
-ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room, QWidget* parent) {
+ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room,
+                                   QWidget* parent) {
   ReportAndChart both;
   both.place = reportWidth + MinChartWidth <= room ? Qt::Horizontal : Qt::Vertical;
   both.splitter = new QSplitter(both.place, parent);

@@ -67,7 +67,6 @@ class ChartPanel : public QChartView {
   void FitAxisTitles();
 };
 
-
 // A report with its chart in one splitter: the chart beside the report when the room takes the
 // report and a chart of the least width, else under it. Every window with a chart places it so.
 struct ReportAndChart {
@@ -81,4 +80,5 @@ struct ReportAndChart {
   // chartWidth; under each other, nothing.
   void ShareWidth(int reportWidth, int chartWidth) const;
 };
-ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room, QWidget* parent);
+ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room,
+                                   QWidget* parent);

@@ -20,6 +20,7 @@ bool CommandUnderWay();
 // Connects signal of sender so that each emission runs command through the gate for from.
 template <typename Sender, typename Signal, typename Command>
 void ConnectCommand(Sender* sender, Signal signal, QWidget* from, Command command) {
-  QObject::connect(sender, signal, from,
-                   [from, command = std::function<void()>(std::move(command))] { RunCommand(from, command); });
+  QObject::connect(sender, signal, from, [from, command = std::function<void()>(std::move(command))] {
+    RunCommand(from, command);
+  });
 }

@@ -22,7 +22,8 @@ QFrame* MakeBevel(const char* name, QWidget* parent, QBoxLayout* layout) {
 }
 
 QToolButton* MakeClearButton(const char* name, QWidget* window, std::function<void()> clear) {
-  QAction* command = MakeCommand(window, name, {.hint = "Rens felterne", .icon = EraserIcon()}, std::move(clear));
+  QAction* command =
+      MakeCommand(window, name, {.hint = "Rens felterne", .icon = EraserIcon()}, std::move(clear));
   auto* button = new QToolButton(window);
   button->setObjectName(QString::fromLatin1(name));
   button->setDefaultAction(command);

@@ -24,9 +24,16 @@ TEST(AppState, IsGivenSortsAfterASingleBlank) {
     bool given;
   };
   const Case cases[] = {
-      {"", false},     {" ", false},    {"  7", true}, {"7", true},        {"a", true},
-      {"\x1f", false}, {" \x1f", true}, {"  ", true},  {"\xc3\x98", true},  // "Ø" starts with a byte above
-                                                                            // 0x7f
+      {"", false},
+      {" ", false},
+      {"  7", true},
+      {"7", true},
+      {"a", true},
+      {"\x1f", false},
+      {" \x1f", true},
+      {"  ", true},
+      {"\xc3\x98", true},  // "Ø" starts with a byte above
+                           // 0x7f
       {"!", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsGiven(c.text), c.given) << '"' << c.text << '"';

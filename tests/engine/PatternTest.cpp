@@ -176,9 +176,15 @@ TEST(Pattern, ASeventhLetterEndsTheParseWithoutWritingPastItsGroup) {
     int dice;
   };
   const Case cases[] = {
-      {"abcdefghiai", 6}, {"abcdefghah", 6},  {"abcdefghah", 2},       {"abcdefghijaj", 6},
-      {"abcdefga", 6},    {"aabbccddeeffggaa", 6}, {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", 6},
-      {"6abcdefgha/1", 6}, {"1/abcdefgabcdefg-2", 6},
+      {"abcdefghiai", 6},
+      {"abcdefghah", 6},
+      {"abcdefghah", 2},
+      {"abcdefghijaj", 6},
+      {"abcdefga", 6},
+      {"aabbccddeeffggaa", 6},
+      {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", 6},
+      {"6abcdefgha/1", 6},
+      {"1/abcdefgabcdefg-2", 6},
   };
   for (const Case& c : cases) {
     AppState s;

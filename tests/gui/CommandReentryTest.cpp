@@ -22,11 +22,13 @@ QStringList& Warnings() {
 
 void RecordWarnings() {
   static QtMessageHandler previous = nullptr;
-  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support")))
-      Warnings() << text;
-    previous(type, context, text);
-  });
+  previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg &&
+            !text.startsWith(QLatin1String("This plugin does not support")))
+          Warnings() << text;
+        previous(type, context, text);
+      });
 }
 
 // A mouse click posted to widget at pos: it waits for the next pass of the event loop, with any
@@ -34,8 +36,9 @@ void RecordWarnings() {
 void PostClick(QWidget* widget, QPoint pos) {
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QCoreApplication::postEvent(
-        widget, new QMouseEvent(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::LeftButton,
-                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        widget,
+        new QMouseEvent(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
   }
 }
 
@@ -105,7 +108,8 @@ class CommandReentryTest : public QObject {
     QVERIFY(lines.size() > 4);
     QCOMPARE(lines[1], QStringLiteral(" Antal terninger: 3"));
     QCOMPARE(lines[4], QStringLiteral("      Sandsynlighed: 25/216  ( 0.116 )"));
-    for (QToolButton* tool : {program->Form2()->SpeedButton6, program->Form2()->SpeedButton7, program->Form2()->SpeedButton8})
+    for (QToolButton* tool :
+         {program->Form2()->SpeedButton6, program->Form2()->SpeedButton7, program->Form2()->SpeedButton8})
       QVERIFY(tool->isEnabled());
   }
 
@@ -113,12 +117,14 @@ class CommandReentryTest : public QObject {
   void commandsWhileAModalWindowCloses_data() {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("second");
-    const QStringList openers = {"nhndelse1", "ohndelser1", "jentalsum1", "Omprogrammet1", "SpeedButton2",
-                                 "SpeedButton8"};
-    const QStringList seconds = {"nhndelse1",  "ohndelser1",   "Min1",         "Omprogrammet1", "SpeedButton1",
-                                 "SpeedButton2", "SpeedButton4", "SpeedButton6", "SpeedButton8",  "Udskriv1"};
+    const QStringList openers = {"nhndelse1",     "ohndelser1",   "jentalsum1",
+                                 "Omprogrammet1", "SpeedButton2", "SpeedButton8"};
+    const QStringList seconds = {"nhndelse1",    "ohndelser1",   "Min1",         "Omprogrammet1",
+                                 "SpeedButton1", "SpeedButton2", "SpeedButton4", "SpeedButton6",
+                                 "SpeedButton8", "Udskriv1"};
     for (const QString& opener : openers) {
-      for (const QString& second : seconds) QTest::newRow(qPrintable(opener + " then " + second)) << opener << second;
+      for (const QString& second : seconds)
+        QTest::newRow(qPrintable(opener + " then " + second)) << opener << second;
     }
   }
   void commandsWhileAModalWindowCloses() {
@@ -148,7 +154,9 @@ class CommandReentryTest : public QObject {
     QVERIFY(program->Form1()->isVisible());
     // A dropped command changed nothing: the mode and dice stay as the report left them, or as the
     // cancelled dialog left them.
-    QCOMPARE(program->state.EventMode, opener == "ohndelser1" ? 2 : opener == "nhndelse1" ? 1 : before.EventMode);
+    QCOMPARE(program->state.EventMode, opener == "ohndelser1"  ? 2
+                                       : opener == "nhndelse1" ? 1
+                                                               : before.EventMode);
   }
 };
 

@@ -282,7 +282,8 @@ int main(int argc, char* argv[]) {
          auto* checker = qobject_cast<TForm6*>(Modal());
          for (QList<FilteredLineEdit*> column : {checker->ColumnA, checker->ColumnB, checker->ColumnAB}) {
            column.first()->setFocus();
-           for (const char* keys : {"666666", "611111", "123"}) QTest::keyClicks(QApplication::focusWidget(), keys);
+           for (const char* keys : {"666666", "611111", "123"})
+             QTest::keyClicks(QApplication::focusWidget(), keys);
          }
        }},
       {always, [] { Grab("21-two-checker-six-dice.png"); }},

@@ -60,8 +60,8 @@ class MainWindowTest : public QObject {
       if (child->objectName().startsWith("Form") || child->objectName() == "StatForm")
         order << child->objectName();
     }
-    QCOMPARE(order, QList<QString>({"Form3", "Form4", "StatForm", "Form5", "Form6", "Form7", "Form8",
-                                    "Form9"}));
+    QCOMPARE(order,
+             QList<QString>({"Form3", "Form4", "StatForm", "Form5", "Form6", "Form7", "Form8", "Form9"}));
     QVERIFY(program.state.Examples.OneEvent != nullptr && program.state.Examples.AB != nullptr);
   }
 

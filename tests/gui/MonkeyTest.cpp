@@ -19,21 +19,21 @@
 #include <QAbstractPrintDialog>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QEventLoop>
-#include <QChartView>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QMouseEvent>
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -200,12 +200,13 @@ QStringList& Warnings() {
 
 void RecordWarnings() {
   static QtMessageHandler previous = nullptr;
-  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    // The offscreen platform's notes on window-manager features it lacks are no fault.
-    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (type != QtDebugMsg && type != QtInfoMsg) Warnings() << text;
-    previous(type, context, text);
-  });
+  previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        // The offscreen platform's notes on window-manager features it lacks are no fault.
+        if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+        if (type != QtDebugMsg && type != QtInfoMsg) Warnings() << text;
+        previous(type, context, text);
+      });
 }
 
 // --- The monkey -----------------------------------------------------------------------------------
@@ -287,10 +288,10 @@ bool IsForeignDialog(const QWidget* w) {
 
 bool IsControl(const QWidget* w) {
   return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-         qobject_cast<const QChartView*>(w) ||
-         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
-         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-         qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
+         qobject_cast<const QChartView*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+         qobject_cast<const QTabBar*>(w);
 }
 
 class Monkey : public QObject {
@@ -318,7 +319,7 @@ class Monkey : public QObject {
   std::map<QString, int> targets;  // steps per window, by object name or class
   int refusedCloses = 0;
   int foreignDialogs = 0;
-  int prints = 0;      // print dialogs accepted: a print to the PDF file
+  int prints = 0;       // print dialogs accepted: a print to the PDF file
   int savedCharts = 0;  // file dialogs accepted: a chart saved in the temporary folder
   int routes = 0;
 
@@ -375,7 +376,8 @@ class Monkey : public QObject {
     QStringList broken = BrokenInvariants(program.state, settled);
     // Between a dialog's OK and the report it asks for, the last report still shows.
     if (settled) broken += BrokenReport(program.Form2()->Memo1, confirmedDice);
-    for (const QString& warning : std::as_const(Warnings())) broken << QStringLiteral("Qt warned: %1").arg(warning);
+    for (const QString& warning : std::as_const(Warnings()))
+      broken << QStringLiteral("Qt warned: %1").arg(warning);
     Warnings().clear();
     if (!broken.isEmpty() && failures.size() < 5) {
       failures << QStringLiteral("after step %1: %2\n  last steps:\n    %3")
@@ -506,7 +508,8 @@ class Monkey : public QObject {
       return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(dialog); files && Chance(60)) {
-      const QString name = QStringLiteral("%1/diagram-%2.%3").arg(folder).arg(step).arg(Chance(50) ? "png" : "svg");
+      const QString name =
+          QStringLiteral("%1/diagram-%2.%3").arg(folder).arg(step).arg(Chance(50) ? "png" : "svg");
       Log(QStringLiteral("save %1").arg(name));
       ++savedCharts;
       files->selectFile(name);
@@ -529,9 +532,9 @@ class Monkey : public QObject {
       QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
       return;
     }
-    static const QList<Key> menuKeys = {{Qt::Key_Down, {}},    {Qt::Key_Up, {}},        {Qt::Key_Return, "\r"},
-                                        {Qt::Key_Left, {}},    {Qt::Key_Right, {}},     {Qt::Key_O, "o"},
-                                        {Qt::Key_V, "v"},      {Qt::Key_Escape, QString(QChar(27))}};
+    static const QList<Key> menuKeys = {
+        {Qt::Key_Down, {}},  {Qt::Key_Up, {}}, {Qt::Key_Return, "\r"}, {Qt::Key_Left, {}},
+        {Qt::Key_Right, {}}, {Qt::Key_O, "o"}, {Qt::Key_V, "v"},       {Qt::Key_Escape, QString(QChar(27))}};
     PressKey(menu, menuKeys.at(Pick(static_cast<int>(menuKeys.size()))));
   }
 
@@ -589,8 +592,9 @@ class Monkey : public QObject {
       Log(QStringLiteral("posted click %1").arg(NameOf(control)));
       for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QCoreApplication::postEvent(surface, new QMouseEvent(type, QPointF(at), surface->mapToGlobal(QPointF(at)),
-                                                             Qt::LeftButton, buttons, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            surface, new QMouseEvent(type, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                     buttons, Qt::NoModifier));
       }
     }
   }
@@ -868,10 +872,11 @@ class MonkeyTest : public QObject {
 
     QStringList visits;
     for (const auto& [name, count] : monkey.targets) visits << QStringLiteral("%1 %2").arg(name).arg(count);
-    qInfo("monkey visited: %s; reports %d, routes %d, refused closes %d, Qt dialogs %d (prints %d, charts "
-          "saved %d)",
-          qPrintable(visits.join(", ")), reports, monkey.routes, monkey.refusedCloses, monkey.foreignDialogs,
-          monkey.prints, monkey.savedCharts);
+    qInfo(
+        "monkey visited: %s; reports %d, routes %d, refused closes %d, Qt dialogs %d (prints %d, charts "
+        "saved %d)",
+        qPrintable(visits.join(", ")), reports, monkey.routes, monkey.refusedCloses, monkey.foreignDialogs,
+        monkey.prints, monkey.savedCharts);
     QVERIFY2(monkey.failures.isEmpty(), qPrintable(monkey.failures.join(QStringLiteral("\n"))));
     QVERIFY(program->Form1()->isVisible());
     QVERIFY(!CommandUnderWay());

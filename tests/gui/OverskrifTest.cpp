@@ -9,8 +9,8 @@
 
 #include "GuiTestSupport.h"
 #include "output/Overskr.h"
-#include "reports/ReportLines.h"
 #include "output/ReportOutput.h"
+#include "reports/ReportLines.h"
 
 class OverskrifTest : public QObject {
   Q_OBJECT

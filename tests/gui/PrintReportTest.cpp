@@ -55,10 +55,10 @@ void PrintReportTest::pageLayout_data() {
   QTest::newRow("font without height") << 600 << 6600 << 0 << 3 << 300 << 5400 << 5400 << 1 << 1;
   QTest::newRow("odd resolution") << 599 << 6600 << 100 << 109 << 299 << 5402 << 54 << 3 << 2;
   // Metrics no printer has: the sums stay within 32 bits instead of overflowing.
-  QTest::newRow("largest page and list") << 600 << INT32_MAX << 1 << INT32_MAX << 300 << INT32_MAX - 1200
-                                         << INT32_MAX - 1200 << 2 << 2;
-  QTest::newRow("negative resolution") << INT32_MIN << 6600 << 100 << 3 << INT32_MIN / 2 << INT32_MAX
-                                       << INT32_MAX / 100 << 1 << 1;
+  QTest::newRow("largest page and list")
+      << 600 << INT32_MAX << 1 << INT32_MAX << 300 << INT32_MAX - 1200 << INT32_MAX - 1200 << 2 << 2;
+  QTest::newRow("negative resolution")
+      << INT32_MIN << 6600 << 100 << 3 << INT32_MIN / 2 << INT32_MAX << INT32_MAX / 100 << 1 << 1;
 }
 
 void PrintReportTest::pageLayout() {
