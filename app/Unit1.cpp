@@ -21,6 +21,7 @@
 #include "widgets/Command.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
+#include "widgets/KeyboardRoutes.h"
 
 namespace {
 constexpr int SplashMillis = 3000;
@@ -32,6 +33,7 @@ TForm1::TForm1(Program& program)
   setWindowIcon(ProgramIcon());
   BuildClientArea();
   BuildMenus();
+  routes = new KeyboardRoutes(this);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -84,29 +86,30 @@ void TForm1::BuildMenus() {
     owner->addAction(action);
     return action;
   };
+  menuBar()->setAccessibleName(QStringLiteral("Menulinje"));
   Filer1 = AddMenu("Filer1", QStringLiteral("&Filer"));
   // The menu's print is the result window's print command, which passes the gate itself.
-  Udskriv1 = new QAction(QStringLiteral("Udskriv"), this);
+  Udskriv1 = new QAction(QStringLiteral("&Udskriv"), this);
   Udskriv1->setObjectName(QStringLiteral("Udskriv1"));
   Udskriv1->setShortcut(QKeySequence(QString::fromLatin1(PrintShortcut)));
   Filer1->addAction(Udskriv1);
   connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
   Afslut1 = add(Filer1, "Afslut1", {.text = "&Afslut"}, [this] { close(); });
 
-  nhndelse1 = add(menuBar(), "nhndelse1", {.text = "Èn hændelse"}, [this] { nhndelse1Click(); });
+  nhndelse1 = add(menuBar(), "nhndelse1", {.text = "È&n hændelse"}, [this] { nhndelse1Click(); });
   nhndelse1->setEnabled(false);
-  ohndelser1 = add(menuBar(), "ohndelser1", {.text = "To hændelser"}, [this] { ohndelser1Click(); });
+  ohndelser1 = add(menuBar(), "ohndelser1", {.text = "&To hændelser"}, [this] { ohndelser1Click(); });
   ohndelser1->setEnabled(false);
 
-  Fordelinger1 = AddMenu("Fordelinger1", QStringLiteral("Fordelinger"));
+  Fordelinger1 = AddMenu("Fordelinger1", QStringLiteral("F&ordelinger"));
   const auto distribution = [&](const char* name, const char* caption, int kind, const char* title) {
     return add(Fordelinger1, name, {.text = caption}, [this, kind, title] { ShowDistribution(kind, title); });
   };
-  jentalsum1 = distribution("jentalsum1", "Øjentalsum", 1, "Øjentalsum-fordeling");
-  Bredde1 = distribution("Bredde1", "Bredde (Max-Min)", 2, "Bredde-fordeling =Max-min");
-  Variation1 = distribution("Variation1", "Variation", 3, "Variations-fordeling");
-  Max1 = distribution("Max1", "Max", 4, "Max-fordeling");
-  Min1 = distribution("Min1", "Min", 5, "Min-fordeling");
+  jentalsum1 = distribution("jentalsum1", "&Øjentalsum", 1, "Øjentalsum-fordeling");
+  Bredde1 = distribution("Bredde1", "&Bredde (Max-Min)", 2, "Bredde-fordeling =Max-min");
+  Variation1 = distribution("Variation1", "&Variation", 3, "Variations-fordeling");
+  Max1 = distribution("Max1", "M&ax", 4, "Max-fordeling");
+  Min1 = distribution("Min1", "M&in", 5, "Min-fordeling");
 
   Oplysninger1 = AddMenu("Oplysninger1", QStringLiteral("&Hjælp"));
   Vejledning1 = add(Oplysninger1, "Vejledning1", {.text = "&Vejledning"}, [this] { Vejledning1Click(); });
@@ -133,6 +136,7 @@ void TForm1::FormShow() {
 
   Image1->move(workArea.width() / 2 - 140, workArea.height() / 2 - 120);
   Udskriv1->setEnabled(false);
+  routes->Attach();
   Timer1->start(SplashMillis);
 }
 

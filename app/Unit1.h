@@ -7,6 +7,7 @@
 #include <memory>
 
 class Program;
+class KeyboardRoutes;
 class QAction;
 class QLabel;
 class QMenu;
@@ -73,6 +74,7 @@ class TForm1 : public QMainWindow {
   Program& program;
   std::unique_ptr<ReportOutput> output;
   QWidget* clientArea = nullptr;
+  KeyboardRoutes* routes = nullptr;  // F6 to the result window's report and toolbar
   bool shownOnce = false;
   QRect workArea;        // the screen's work area when the window was shown
   QMargins fittedFrame;  // the window manager's frame that the geometry was last fitted to

@@ -68,7 +68,7 @@ void EventFields::Clear() const {
   for (FilteredLineEdit* field : All()) field->clear();
 }
 
-EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names) {
+EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, const QString& event) {
   EventFields f;
   f.pattern = MakeField(parent, names[0], PatternCharacters, 0, 30);
   f.sum = MakeField(parent, names[1], ListCharacters, ListLength, ListLength + 1);
@@ -76,13 +76,24 @@ EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names) {
   f.width = MakeField(parent, names[3], ListCharacters, ListLength, ListLength + 1);
   f.max = MakeField(parent, names[4], PipDigits, 1, 2);
   f.min = MakeField(parent, names[5], PipDigits, 1, 2);
+  const QStringList spoken = {QStringLiteral("øjental"),         QStringLiteral("øjentalsum"),
+                              QStringLiteral("variation"),       QStringLiteral("bredde"),
+                              QStringLiteral("højeste øjental"), QStringLiteral("laveste øjental")};
+  const QList<FilteredLineEdit*> all = f.All();
+  for (qsizetype c = 0; c < all.size(); ++c) {
+    QString name = spoken[c];
+    name = event.isEmpty() ? name.at(0).toUpper() + name.mid(1) : event + ", " + name;
+    all[c]->setAccessibleName(name);
+  }
   return f;
 }
 
 void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields) {
   QWidget* parent = grid->parentWidget();
   auto addRow = [&](const QString& label, QWidget* field, int columnSpan) {
-    grid->addWidget(new QLabel(label, parent), row, 0);
+    auto* name = new QLabel(label, parent);
+    name->setBuddy(field);
+    grid->addWidget(name, row, 0);
     grid->addWidget(field, row, 1, 1, columnSpan, Qt::AlignLeft);
     ++row;
   };
@@ -91,7 +102,9 @@ void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields) {
   addRow(QStringLiteral("Variation:"), fields.variation, 3);
   addRow(QStringLiteral("Bredde:"), fields.width, 3);
   addRow(QStringLiteral("Øjental. Max:"), fields.max, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Min:"), parent), row - 1, 2, Qt::AlignRight);
+  auto* minLabel = new QLabel(QStringLiteral("Min:"), parent);
+  minLabel->setBuddy(fields.min);
+  grid->addWidget(minLabel, row - 1, 2, Qt::AlignRight);
   grid->addWidget(fields.min, row - 1, 3, Qt::AlignLeft);
   grid->setColumnStretch(3, 1);
 }
@@ -101,6 +114,7 @@ EventDialog::EventDialog(Seam& seam, const char* name, const QString& title, con
       seam(seam),
       retryMessage(retryMessage) {
   Edit2 = MakeField(this, "Edit2", DiceDigits, 1, 2);
+  Edit2->setAccessibleName(QStringLiteral("Antal terninger"));
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setDefault(true);
@@ -110,6 +124,12 @@ EventDialog::EventDialog(Seam& seam, const char* name, const QString& title, con
   connect(Edit2, &QLineEdit::textChanged, this, &EventDialog::Edit2Change);
   connect(Edit2, &FilteredLineEdit::KeyReleased, this, &EventDialog::Edit2KeyUp);
   connect(BitBtn2, &QPushButton::clicked, this, &EventDialog::BitBtn2Click);
+}
+
+QLabel* EventDialog::DiceCountLabel() {
+  auto* label = new QLabel(QStringLiteral("Antal terninger (2..6):"), this);
+  label->setBuddy(Edit2);
+  return label;
 }
 
 QBoxLayout* EventDialog::ButtonRow() {

@@ -12,6 +12,7 @@ class FilteredLineEdit;
 class Seam;
 class QBoxLayout;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QToolButton;
 
@@ -35,8 +36,9 @@ struct EventFields {
 // Object names of the six fields, in the order of EventFields::All.
 using EventFieldNames = std::array<const char*, 6>;
 
-// Makes the six filtered fields; the highest and lowest pip take one digit each.
-EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names);
+// Makes the six filtered fields; the highest and lowest pip take one digit each. A screen reader
+// calls them by their label, after event ("Hændelse A") when one is given.
+EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, const QString& event = {});
 
 // Adds the labelled rows of the fields to grid from row on; Max and Min share the last row.
 void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields);
@@ -70,6 +72,8 @@ class EventDialog : public ModalWindow {
   void ConnectHelp(const QList<FilteredLineEdit*>& fields);
   // A stretch, then OK and "Fortryd".
   QBoxLayout* ButtonRow();
+  // The label of Edit2.
+  QLabel* DiceCountLabel();
   void ShowRetryMessage();
 
   Seam& seam;

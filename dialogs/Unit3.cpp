@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/KeyboardRoutes.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
@@ -21,6 +22,7 @@ TForm3::TForm3(Seam& seam)
   Edit6 = fields.max;
   Edit7 = fields.min;
   SpeedButton1 = MakeClearButton("SpeedButton1", this, [this] { SpeedButton1Click(); });
+  ClearsFields(SpeedButton1, fields.All());
   BuildLayout();
 
   for (FilteredLineEdit* field : fields.All()) {
@@ -34,7 +36,7 @@ void TForm3::BuildLayout() {
   auto* grid = new QGridLayout;
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  grid->addWidget(new QLabel(QStringLiteral("Antal terninger (2..6):"), this), 0, 0);
+  grid->addWidget(DiceCountLabel(), 0, 0);
   grid->addWidget(Edit2, 0, 1, Qt::AlignLeft);
   AddCriterionRows(grid, 1, fields);
 

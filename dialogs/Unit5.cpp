@@ -10,14 +10,16 @@
 #include <QVBoxLayout>
 
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/KeyboardRoutes.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
 TForm5::TForm5(Seam& seam)
     : EventDialog(seam, "Form5", QStringLiteral("Samspil mellem to hændelser"),
                   " Du må udfylde et af felterne ") {
-  fieldsA = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"});
-  fieldsB = MakeCriterionFields(this, {"Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"});
+  fieldsA = MakeCriterionFields(this, {"Edit1", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"}, "Hændelse A");
+  fieldsB =
+      MakeCriterionFields(this, {"Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}, "Hændelse B");
   Edit1 = fieldsA.pattern;
   Edit3 = fieldsA.sum;
   Edit4 = fieldsA.variation;
@@ -32,6 +34,8 @@ TForm5::TForm5(Seam& seam)
   Edit14 = fieldsB.min;
   SpeedButton1 = MakeClearButton("SpeedButton1", this, [this] { fieldsA.Clear(); });
   SpeedButton2 = MakeClearButton("SpeedButton2", this, [this] { fieldsB.Clear(); });
+  ClearsFields(SpeedButton1, fieldsA.All());
+  ClearsFields(SpeedButton2, fieldsB.All());
   BuildLayout();
 
   ConnectGroup(fieldsA, AHasInput, BHasInput);
@@ -57,7 +61,7 @@ QGroupBox* TForm5::BuildGroup(const char* name, const QString& title, const Even
 
 void TForm5::BuildLayout() {
   auto* dice = new QHBoxLayout;
-  dice->addWidget(new QLabel(QStringLiteral("Antal terninger (2..6):"), this));
+  dice->addWidget(DiceCountLabel());
   dice->addWidget(Edit2);
   dice->addStretch(1);
 

@@ -30,6 +30,7 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
   Label1->setObjectName("Label1");
   Label1->setTextFormat(Qt::PlainText);
   Edit1->setObjectName("Edit1");
+  Label1->setBuddy(Edit1);
   Edit1->setMaxLength(std::numeric_limits<int>::max());
   Edit1->installEventFilter(this);
   BitBtn1->setObjectName("BitBtn1");

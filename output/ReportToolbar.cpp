@@ -29,9 +29,8 @@ ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo) {
 
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names) {
-  // A toolbar inside a bigger window leaves the keys to that window's menu.
-  const bool ownWindow = window->isWindow();
-  const auto key = [ownWindow](const char* shortcut) { return ownWindow ? shortcut : nullptr; };
+  // The same keys in every report window; in the result window they are the main window's, whose
+  // menu item "Udskriv" stays disabled and so leaves Ctrl+P to the toolbar.
   ReportToolbar bar;
   auto* row = new QHBoxLayout;
   bar.bevel = MakeBevel(names.bevel, window, row);
@@ -48,22 +47,21 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
     if (fill) fill();
     output.PreviewReport();
   };
-  bar.print =
-      add("SpeedButton1", {.hint = "Udskriv", .icon = PrinterIcon(), .key = key(PrintShortcut)}, print);
-  bar.preview = add("PreviewButton",
-                    {.hint = "Vis udskrift", .icon = PreviewIcon(), .key = key(PreviewShortcut)}, preview);
+  bar.print = add("SpeedButton1", {.hint = "Udskriv", .icon = PrinterIcon(), .key = PrintShortcut}, print);
+  bar.preview =
+      add("PreviewButton", {.hint = "Vis udskrift", .icon = PreviewIcon(), .key = PreviewShortcut}, preview);
   bar.heading =
       add("SpeedButton2",
-          {.hint = "Navn eller overskrift til udskrifter", .icon = PencilIcon(), .key = key(HeadingShortcut)},
+          {.hint = "Navn eller overskrift til udskrifter", .icon = PencilIcon(), .key = HeadingShortcut},
           [&output, window] { output.ShowHeadingDialog(window); });
-  bar.copy = add("SpeedButton3",
-                 {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = key(CopyShortcut)},
-                 [copy = commands.copy] {
-                   if (copy) copy();
-                 });
+  bar.copy =
+      add("SpeedButton3", {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = CopyShortcut},
+          [copy = commands.copy] {
+            if (copy) copy();
+          });
   if (names.close) {
-    bar.close =
-        add(names.close, {.hint = names.closeHint, .icon = ExitDoorIcon()}, [window] { window->close(); });
+    bar.close = add(names.close, {.name = "Luk", .hint = names.closeHint, .icon = ExitDoorIcon()},
+                    [window] { window->close(); });
   }
   return bar;
 }

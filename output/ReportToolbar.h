@@ -47,8 +47,8 @@ struct ReportToolbar {
 
 // Builds the toolbar into window (the bevel still has to be placed in the window's layout). Print
 // and preview run fillPrintLines and then print or show the pages a print would make; heading shows
-// the heading dialog; copy runs copy. Built into a window of its own, whose fields take the Tab
-// key, the buttons answer the keys of widgets/Command.h instead.
+// the heading dialog; copy runs copy. The buttons take no focus (Tab runs through the window's
+// fields); they answer the keys of widgets/Command.h, and F6 reaches them.
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names = {});
 

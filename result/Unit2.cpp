@@ -32,6 +32,7 @@ TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam
   setAutoFillBackground(true);
 
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), font(), this);
+  Memo1->setAccessibleName(QStringLiteral("Resultat"));
   Panel1 = BuildToolbar();
   Panel3 = BuildPanel3();
   // The window has no field, so Tab walks its buttons: the keyboard reaches every command, and
@@ -80,6 +81,7 @@ QFrame* TForm2::BuildToolbar() {
   SpeedButton7 = button("SpeedButton7", "Ventetid", DigitsIcon(), &TForm2::SpeedButton7Click);
   SpeedButton8 = button("SpeedButton8", "Udfør kast", TwoDiceIcon(), &TForm2::SpeedButton8Click);
   SpeedButton5 = button("SpeedButton5", nullptr, ExitDoorIcon(), &TForm2::SpeedButton5Click);
+  SpeedButton5->setAccessibleName(QStringLiteral("Afslut"));
   for (QToolButton* button : {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton5}) {
     eventCommands->addWidget(button);
   }

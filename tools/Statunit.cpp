@@ -62,6 +62,7 @@ TStatForm::TStatForm(Seam& seam)
   SpeedButton4 = toolbar.close;
 
   Memo1 = MakeWaitingMemo("Memo1", this);
+  Memo1->setAccessibleName(QStringLiteral("Ventetid"));
   Chart = new ChartPanel("Chart", this);
   ChartButton = AddChartButton(toolbar, [this](bool) { column.ShowChart(); });
   column = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false, Chart, ChartButton, {}, 0.0, false};

@@ -12,6 +12,7 @@
 #include "output/ReportToolbar.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
+#include "widgets/KeyboardRoutes.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 
@@ -52,6 +53,7 @@ QLabel* ThrowChecker::MakeLabel(const char* name, const QString& text) {
 
 QToolButton* ThrowChecker::MakeClearFieldsButton(const char* name, const QList<FilteredLineEdit*>& fields) {
   QToolButton* button = MakeClearButton(name, this, [this, fields] { ClearThrowFields(fields); });
+  ClearsFields(button, fields);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }

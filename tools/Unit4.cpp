@@ -14,10 +14,16 @@
 TForm4::TForm4(Seam& seam) : ThrowChecker(seam, "Form4") {
   Label1 = MakeLabel("Label1", QStringLiteral("Eksempler:"));
   Memo1 = MakeExamplesMemo("Memo1", 8, true);
+  Memo1->setAccessibleName(QStringLiteral("Eksempler"));
   examples = std::make_unique<MemoExampleList>(Memo1);
   Label2 = MakeLabel("Label2", QStringLiteral("Indtast øjental,"));
   Label3 = MakeLabel("Label3", QStringLiteral("som ønskes afprøvet:"));
-  for (int k = 1; k <= 8; ++k) Edits.append(MakeThrowField(k));
+  for (int k = 1; k <= 8; ++k) {
+    Edits.append(MakeThrowField(k));
+    Edits.back()->setAccessibleName(QStringLiteral("Kast %1").arg(k));
+  }
+  Label1->setBuddy(Memo1);
+  Label3->setBuddy(Edits.first());
   SpeedButton5 = MakeClearFieldsButton("SpeedButton5", Edits);
   BuildLayout();
 

@@ -26,6 +26,9 @@ TForm6::TForm6(Seam& seam) : ThrowChecker(seam, "Form6") {
   Memo1 = MakeExamplesMemo("Memo1", 6, false);
   Memo2 = MakeExamplesMemo("Memo2", 6, false);
   Memo3 = MakeExamplesMemo("Memo3", 6, false);
+  Memo1->setAccessibleName(QStringLiteral("Eksempler, hændelse A"));
+  Memo2->setAccessibleName(QStringLiteral("Eksempler, hændelse B"));
+  Memo3->setAccessibleName(QStringLiteral("Eksempler, hændelse A*B"));
   examplesA = std::make_unique<MemoExampleList>(Memo1);
   examplesB = std::make_unique<MemoExampleList>(Memo2);
   examplesAB = std::make_unique<MemoExampleList>(Memo3);
@@ -37,7 +40,12 @@ TForm6::TForm6(Seam& seam) : ThrowChecker(seam, "Form6") {
     ColumnA.append(MakeThrowField(k));
     ColumnB.append(MakeThrowField(k + ColumnLength));
     ColumnAB.append(MakeThrowField(k + 2 * ColumnLength));
+    ColumnA.back()->setAccessibleName(QStringLiteral("Hændelse A, kast %1").arg(k));
+    ColumnB.back()->setAccessibleName(QStringLiteral("Hændelse B, kast %1").arg(k));
+    ColumnAB.back()->setAccessibleName(QStringLiteral("Hændelse A*B, kast %1").arg(k));
   }
+  Label1->setBuddy(Memo1);
+  Label3->setBuddy(ColumnA.first());
   SpeedButton5 = MakeClearFieldsButton("SpeedButton5", ColumnA);
   SpeedButton6 = MakeClearFieldsButton("SpeedButton6", ColumnB);
   SpeedButton7 = MakeClearFieldsButton("SpeedButton7", ColumnAB);

@@ -79,6 +79,9 @@ TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), sea
   Memo1 = MakeWaitingMemo("Memo1", this);
   Memo2 = MakeWaitingMemo("Memo2", this);
   Memo3 = MakeWaitingMemo("Memo3", this);
+  Memo1->setAccessibleName(QStringLiteral("Ventetid, hændelse A"));
+  Memo2->setAccessibleName(QStringLiteral("Ventetid, hændelse B"));
+  Memo3->setAccessibleName(QStringLiteral("Ventetid, hændelse A*B"));
   for (QPlainTextEdit* memo : {Memo2, Memo3}) memo->setFocusPolicy(Qt::StrongFocus);  // tab stops
   ChartA = new ChartPanel("ChartA", this);
   ChartB = new ChartPanel("ChartB", this);
@@ -89,6 +92,19 @@ TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), sea
   columns[A] = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false, ChartA, ChartButton, "A", 0.0, false};
   columns[B] = {Edit3, BitBtn3, Edit4, BitBtn4, Memo2, {}, false, ChartB, ChartButton, "B", 0.0, false};
   columns[AB] = {Edit5, BitBtn5, Edit6, BitBtn6, Memo3, {}, false, ChartAB, ChartButton, "A*B", 0.0, false};
+  // Each column's labels name its fields; a screen reader hears the event with each field.
+  const std::array<std::array<QLabel*, 3>, 3> labels = {
+      {{Label3, Label1, Label2}, {Label4, Label5, Label6}, {Label7, Label8, Label9}}};
+  for (Column c : {A, B, AB}) {
+    const QString event = QStringLiteral("Hændelse ") + QString::fromStdString(columns[c].name);
+    labels[c][0]->setBuddy(columns[c].rangeField);
+    labels[c][1]->setBuddy(columns[c].rangeField);
+    labels[c][2]->setBuddy(columns[c].percentField);
+    columns[c].rangeField->setAccessibleName(event + ", talområde");
+    columns[c].percentField->setAccessibleName(event + ", procent");
+    columns[c].rangeOk->setAccessibleName(event + ", OK for talområde");
+    columns[c].percentOk->setAccessibleName(event + ", OK for procent");
+  }
   BuildLayout();
   const QFontMetrics metrics(font());
   FitOnScreen(this, QSize(3 * metrics.horizontalAdvance(QString(ColumnCharacters, QChar('0'))),

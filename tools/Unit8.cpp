@@ -43,6 +43,7 @@ TForm8::TForm8(Seam& seam)
   // The report is the user's to annotate: editable, and long lines wrap.
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setAccessibleName(QStringLiteral("Simulering"));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -85,7 +86,9 @@ QFrame* TForm8::BuildPanel1() {
   Label1->setBuddy(Edit1);
   SpeedButton4 = MakeCommandButton(
       "SpeedButton4",
-      MakeCommand(this, "SpeedButton4", {.icon = ThrowDiceIcon()}, [this] { SpeedButton4Click(); }), Bevel1);
+      MakeCommand(this, "SpeedButton4", {.name = "Kast terningerne", .icon = ThrowDiceIcon()},
+                  [this] { SpeedButton4Click(); }),
+      Bevel1);
   countRow->addWidget(Label1);
   countRow->addWidget(Edit1);
   countRow->addWidget(SpeedButton4);

@@ -40,6 +40,7 @@ constexpr int ChartWidth = 480;
 
 TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger"), seam.Owner()), seam(seam) {
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), CourierNew(16), this);
+  Memo1->setAccessibleName(QStringLiteral("Fordeling"));
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
 
   const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));

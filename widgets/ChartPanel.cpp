@@ -2,7 +2,9 @@
 #include "widgets/ChartPanel.h"
 
 #include <QAbstractAxis>
+#include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarSet>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +16,7 @@
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -22,6 +25,8 @@
 #include <QSvgGenerator>
 #include <QTimer>
 #include <QToolButton>
+#include <QXYSeries>
+#include <algorithm>
 
 #include "widgets/Command.h"
 #include "widgets/Icons.h"
@@ -74,6 +79,7 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   setRenderHint(QPainter::Antialiasing);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::ClickFocus);  // not a tab stop, like the report memos
+  setAccessibleName(QStringLiteral("Diagram"));
   setMinimumSize(MinChartSide, MinChartSide);
   QChart* picture = chart();
   picture->setBackgroundRoundness(0);
@@ -89,6 +95,8 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   SaveAction = MakeCommand(this, "SaveChartAction", {.text = "Gem diagram ..."}, [this] { SavePictureAs(); });
+  SaveAction->setShortcut(QKeySequence::Save);
+  SaveAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(CopyAction);
   addAction(SaveAction);
   // The plot area changes when a drawing shows its axes: a small chart leaves out their titles.
@@ -109,6 +117,35 @@ void ChartPanel::DrawPending() {
   pending = nullptr;
   draw(chart());
   chart()->setOpacity(1.0);
+  Describe();
+}
+
+// A screen reader hears the chart's title as its name and a summary of each series as its
+// description; the report beside the chart holds every number.
+void ChartPanel::Describe() {
+  const QString title = chart()->title().simplified();
+  setAccessibleName(title.isEmpty() ? QStringLiteral("Diagram") : QStringLiteral("Diagram: ") + title);
+  QStringList parts;
+  for (QAbstractSeries* series : chart()->series()) {
+    QList<qreal> values;
+    if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+      for (const QPointF& point : xy->points()) values << point.y();
+    } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+      for (QBarSet* set : bars->barSets()) {
+        for (int i = 0; i < set->count(); ++i) values << set->at(i);
+      }
+    }
+    if (values.isEmpty()) continue;
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    parts << QStringLiteral("%1: %2 værdier fra %3 til %4")
+                 .arg(series->name().isEmpty() ? QStringLiteral("Serie") : series->name())
+                 .arg(values.size())
+                 .arg(QLocale(QLocale::Danish).toString(*low, 'g', 4))
+                 .arg(QLocale(QLocale::Danish).toString(*high, 'g', 4));
+  }
+  setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Tomt diagram")
+                                           : parts.join(QStringLiteral("; ")) +
+                                                 QStringLiteral(". Rapporten har alle tal."));
 }
 
 // The charts whose drawing waits for the event loop, in the order they were painted empty. Each

@@ -59,6 +59,7 @@ class ChartPanel : public QChartView {
 
  private:
   void DrawPending();
+  void Describe();
 
   friend class ChartDrawQueue;
   std::function<void(QChart*)> pending;

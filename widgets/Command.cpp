@@ -17,7 +17,23 @@ QAction* MakeAction(QWidget* window, const char* name, const CommandLook& look) 
   if (look.hint) action->setToolTip(QString::fromUtf8(look.hint));
   if (!look.icon.isNull()) action->setIcon(look.icon);
   if (look.key) action->setShortcut(QKeySequence(QString::fromLatin1(look.key)));
+  const char* spoken = look.name ? look.name : look.hint;
+  if (spoken && !look.text) action->setProperty("accessibleName", QString::fromUtf8(spoken));
   return action;
+}
+
+// A button says by its name what its command does, and by its description the hint and the key.
+void Describe(QToolButton* button, QAction* command) {
+  const QString name = command->property("accessibleName").toString();
+  if (!name.isEmpty()) button->setAccessibleName(name);
+  // The hint, unless it is what the name or the text already says, and the key.
+  const QString hint = command->toolTip();
+  QString description = hint == command->text() || hint == name ? QString() : hint;
+  if (!command->shortcut().isEmpty()) {
+    const QString key = command->shortcut().toString(QKeySequence::NativeText);
+    description = description.isEmpty() ? key : description + " (" + key + ")";
+  }
+  button->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -41,6 +57,7 @@ QToolButton* MakeCommandButton(const char* name, QAction* command, QWidget* pare
   auto* button = new QToolButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setDefaultAction(command);
+  Describe(button, command);
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   button->setIconSize(QSize(ToolButtonSide - 7, ToolButtonSide - 7));
   button->setFixedSize(ToolButtonSide, ToolButtonSide);
@@ -54,6 +71,7 @@ QToolButton* MakeTextCommandButton(const char* name, QAction* command, QWidget* 
   button->setObjectName(QString::fromLatin1(name));
   button->setDefaultAction(command);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  Describe(button, command);
   return button;
 }
 

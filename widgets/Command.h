@@ -23,6 +23,8 @@ inline constexpr const char* ChartShortcut = "Ctrl+Shift+D";
 // only its picture), hint is the tool tip; either may be null. key is a key sequence in the
 // portable text form ("Ctrl+P"), or null.
 struct CommandLook {
+  // What a screen reader calls the command where it shows no text; the hint when null.
+  const char* name = nullptr;
   const char* text = nullptr;
   const char* hint = nullptr;
   QIcon icon = {};

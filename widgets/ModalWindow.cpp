@@ -5,9 +5,12 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include "widgets/KeyboardRoutes.h"
+
 ModalWindow::ModalWindow(const char* name, const QString& caption, QWidget* owner, EnterElsewhere enter)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      enter(enter) {
+      enter(enter),
+      routes(new KeyboardRoutes(this)) {
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
 }
@@ -17,6 +20,7 @@ void ModalWindow::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // Tool buttons answer only Space; a focused one is pressed by Enter as well, like a push button.
   for (QToolButton* button : findChildren<QToolButton*>()) button->installEventFilter(this);
+  routes->Attach();
   FormActivate();
 }
 

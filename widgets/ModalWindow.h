@@ -1,10 +1,12 @@
 // The base of every modal window of the program, the event dialogs and the tool windows: a dialog
 // with a title bar and a close box only, made once and shown with exec() as often as the user
-// asks. FormActivate runs at every showing, FormClose when it closes, and Enter on a focused button
-// presses that button.
+// asks. FormActivate runs at every showing, FormClose when it closes, Enter on a focused button
+// presses that button, and the keyboard routes of KeyboardRoutes (F6, PageUp/PageDown, Ctrl+R) hold.
 #pragma once
 
 #include <QDialog>
+
+class KeyboardRoutes;
 
 class ModalWindow : public QDialog {
   Q_OBJECT
@@ -30,4 +32,5 @@ class ModalWindow : public QDialog {
 
  private:
   EnterElsewhere enter;
+  KeyboardRoutes* routes;
 };

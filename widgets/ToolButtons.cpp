@@ -27,6 +27,8 @@ QToolButton* MakeClearButton(const char* name, QWidget* window, std::function<vo
   auto* button = new QToolButton(window);
   button->setObjectName(QString::fromLatin1(name));
   button->setDefaultAction(command);
+  button->setAccessibleName(QStringLiteral("Rens felterne"));
+  button->setAccessibleDescription(QStringLiteral("Ctrl+R i et af felterne"));
   button->setIconSize(QSize(24, 24));
   button->setAutoRaise(true);
   return button;

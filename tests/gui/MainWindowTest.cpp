@@ -120,25 +120,25 @@ class MainWindowTest : public QObject {
     QTest::newRow("Filer") << "Filer1"
                            << "&Filer" << true;
     QTest::newRow("Udskriv") << "Udskriv1"
-                             << "Udskriv" << false;
+                             << "&Udskriv" << false;
     QTest::newRow("Afslut") << "Afslut1"
                             << "&Afslut" << true;
     QTest::newRow("one event") << "nhndelse1"
-                               << "Èn hændelse" << false;
+                               << "È&n hændelse" << false;
     QTest::newRow("two events") << "ohndelser1"
-                                << "To hændelser" << false;
+                                << "&To hændelser" << false;
     QTest::newRow("Fordelinger") << "Fordelinger1"
-                                 << "Fordelinger" << true;
+                                 << "F&ordelinger" << true;
     QTest::newRow("sum") << "jentalsum1"
-                         << "Øjentalsum" << true;
+                         << "&Øjentalsum" << true;
     QTest::newRow("width") << "Bredde1"
-                           << "Bredde (Max-Min)" << true;
+                           << "&Bredde (Max-Min)" << true;
     QTest::newRow("variation") << "Variation1"
-                               << "Variation" << true;
+                               << "&Variation" << true;
     QTest::newRow("max") << "Max1"
-                         << "Max" << true;
+                         << "M&ax" << true;
     QTest::newRow("min") << "Min1"
-                         << "Min" << true;
+                         << "M&in" << true;
     QTest::newRow("Hjælp") << "Oplysninger1"
                            << "&Hjælp" << true;
     QTest::newRow("Vejledning") << "Vejledning1"

@@ -1,0 +1,187 @@
+// What a screen reader hears: every window walked through QAccessible, as Qt hands it to AT-SPI.
+// Every showing interactive widget has a name, and every field label names its field.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "app/About.h"
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit5.h"
+#include "output/Overskr.h"
+#include "reports/OneEventReport.h"
+#include "reports/TwoEventReport.h"
+#include "result/Unit2.h"
+#include "tests/TestEvents.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tools/Statunit.h"
+#include "tools/Unit4.h"
+#include "tools/Unit6.h"
+#include "tools/Unit7.h"
+#include "tools/Unit8.h"
+#include "tools/Unit9.h"
+
+namespace {
+
+// Widgets a user operates or reads by the keyboard or a screen reader.
+bool Interactive(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QMenuBar*>(w);
+}
+
+QString AccessibleText(QWidget* w, QAccessible::Text kind) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+  return face ? face->text(kind) : QString();
+}
+
+// The showing interactive widgets of window without an accessible name, as "window/object".
+QStringList Unnamed(QWidget* window) {
+  QStringList unnamed;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (!w->isVisible() || !Interactive(w) || w->window() != window) continue;
+    // The scroll bars and viewports inside a report belong to it.
+    if (qobject_cast<QAbstractScrollArea*>(w->parentWidget()) ||
+        qobject_cast<QAbstractScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+      continue;
+    }
+    if (AccessibleText(w, QAccessible::Name).trimmed().isEmpty()) {
+      unnamed << window->objectName() + "/" + w->objectName() + " (" + w->metaObject()->className() + ")";
+    }
+  }
+  return unnamed;
+}
+
+// Labels that stand for a field (their text ends in a colon) but name none.
+QStringList LabelsWithoutField(QWidget* window) {
+  QStringList wrong;
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->window() != window) continue;
+    if (label->text().trimmed().endsWith(':') && !label->buddy()) {
+      wrong << window->objectName() + "/" + label->objectName() + " \"" + label->text() + "\"";
+    }
+  }
+  return wrong;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Program> program;
+  QStringList unnamed;
+  QStringList unlabelled;
+
+  void Walk(QWidget* window) {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    unnamed << Unnamed(window);
+    unlabelled << LabelsWithoutField(window);
+    if (window != program->Form1()) window->hide();
+  }
+
+ private slots:
+  void initTestCase() {
+    PrepareWindowTests();
+    program = StartedProgram();
+  }
+
+  // Every window in the states a lesson meets: one event reported, then two.
+  void everyInteractiveWidgetIsNamed() {
+    AppState& s = program->state;
+    s.EventMode = 1;
+    s.DiceCount = 2;
+    s.WorkingEvent = MakeEvent({.sum = "7"});
+    OneEventReportLines(s);
+    program->Form2()->show();
+    program->Form2()->Panel3->hide();
+    Walk(program->Form1());
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             program->AboutBox(), program->Overskrif(), program->Form3(), program->Form4(),
+             program->StatForm(), program->Form8(), program->Form9()}) {
+      Walk(window);
+    }
+
+    s.EventMode = 2;
+    s.EventA = MakeEvent({.sum = "7"});
+    s.EventB = MakeEvent({.min = "3"});
+    TwoEventReportLines(s);
+    program->Form2()->Panel3->show();
+    Walk(program->Form1());
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{program->Form5(), program->Form6(), program->Form7()}) {
+      Walk(window);
+    }
+    for (const QString& w : unnamed) qInfo("without a name: %s", qPrintable(w));
+    for (const QString& w : unlabelled) qInfo("label of no field: %s", qPrintable(w));
+    QVERIFY2(unnamed.isEmpty(), "an interactive widget without a name");
+    QVERIFY2(unlabelled.isEmpty(), "a label that names no field");
+  }
+
+  // What a few of them are called: fields by event and label, commands by what they do with
+  // their hint and key as the description, charts by their title.
+  void namesSayWhatAWidgetIsFor_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("B's pip sum") << "Form5"
+                                 << "Edit10"
+                                 << "Hændelse B, øjentalsum"
+                                 << "";
+    QTest::newRow("dice count") << "Form3"
+                                << "Edit2"
+                                << "Antal terninger"
+                                << "";
+    QTest::newRow("print") << "Form9"
+                           << "SpeedButton1"
+                           << "Udskriv"
+                           << "Ctrl+P";
+    QTest::newRow("heading") << "Form8"
+                             << "SpeedButton2"
+                             << "Navn eller overskrift til udskrifter"
+                             << "Ctrl+H";
+    QTest::newRow("close") << "Form9"
+                           << "SpeedButton4"
+                           << "Luk"
+                           << "";
+    QTest::newRow("exit") << "Form1"
+                          << "SpeedButton5"
+                          << "Afslut"
+                          << "";
+    QTest::newRow("throw") << "Form6"
+                           << "Edit10"
+                           << "Hændelse B, kast 2"
+                           << "";
+    QTest::newRow("waiting") << "Form7"
+                             << "Edit4"
+                             << "Hændelse B, procent"
+                             << "";
+    QTest::newRow("chart toggle") << "Form8"
+                                  << "ChartButton"
+                                  << "Diagram"
+                                  << "Vis eller skjul diagrammet (Ctrl+Shift+D)";
+  }
+  void namesSayWhatAWidgetIsFor() {
+    QFETCH(QString, window);
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QWidget* top = window == "Form1" ? program->Form1() : program->Form1()->findChild<QWidget*>(window);
+    QVERIFY(top);
+    auto* w = top->findChild<QWidget*>(object);
+    QVERIFY(w);
+    QCOMPARE(AccessibleText(w, QAccessible::Name), name);
+    QCOMPARE(AccessibleText(w, QAccessible::Description), description);
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,126 @@
+// The keyboard alone: access keys on every menu, F6 between fields, reports, charts and toolbar,
+// PageUp/PageDown from a field through the report, Ctrl+R for "Rens felterne", and the toolbar's
+// keys in the result window as in the tool windows.
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "dialogs/Unit5.h"
+#include "result/Unit2.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "tools/Unit9.h"
+#include "widgets/FilteredLineEdit.h"
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Program> program;
+
+ private slots:
+  void initTestCase() { PrepareWindowTests(); }
+  void init() { program = StartedProgram(); }
+  void cleanup() {
+    QVERIFY(!ModalMissed());
+    program.reset();
+  }
+
+  // Every menu and menu item has an access key, none twice in the same menu.
+  void everyMenuHasItsOwnAccessKey() {
+    QMenuBar* bar = program->Form1()->menuBar();
+    QList<QList<QAction*>> menus = {bar->actions()};
+    for (QAction* action : bar->actions()) {
+      if (action->menu()) menus << action->menu()->actions();
+    }
+    for (const QList<QAction*>& actions : menus) {
+      QSet<QKeySequence> keys;
+      for (QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+        keys.insert(key);
+      }
+    }
+  }
+
+  // A table of six dice is longer than the window: PageDown in the field scrolls it, and F6 goes
+  // from the field to the report, the chart and the toolbar, where Right moves along, and back.
+  void f6AndPageDownReachTheWholeReport() {
+    TForm9* form9 = program->Form9();
+    program->state.DistributionKind = 1;
+    program->state.DistributionTitle = "Øjentalsum-fordeling";
+    form9->resize(700, 400);
+    form9->show();
+    QVERIFY(QTest::qWaitForWindowActive(form9));
+    QTest::keyClicks(form9->Edit1, "6");
+    QTest::keyClick(form9->Edit1, Qt::Key_Return);
+    QScrollBar* scroll = form9->Memo1->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    const int top = scroll->value();
+    QTest::keyClick(form9->Edit1, Qt::Key_PageDown);
+    QVERIFY(scroll->value() > top);
+    QTest::keyClick(form9->Edit1, Qt::Key_PageUp);
+    QCOMPARE(scroll->value(), top);
+    QCOMPARE(form9->focusWidget(), form9->Edit1);
+
+    QTest::keyClick(form9, Qt::Key_F6);
+    QCOMPARE(form9->focusWidget(), form9->Memo1);
+    QTest::keyClick(form9, Qt::Key_F6);
+    QCOMPARE(form9->focusWidget()->objectName(), QStringLiteral("Chart"));
+    QTest::keyClick(form9, Qt::Key_F6);
+    QCOMPARE(form9->focusWidget(), form9->SpeedButton1);
+    QTest::keyClick(form9->SpeedButton1, Qt::Key_Right);
+    QCOMPARE(form9->focusWidget()->objectName(), QStringLiteral("PreviewButton"));
+    QTest::keyClick(form9, Qt::Key_F6);
+    QCOMPARE(form9->focusWidget(), form9->Edit1);
+    QTest::keyClick(form9, Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(form9->focusWidget()->objectName(), QStringLiteral("SpeedButton1"));
+    form9->close();
+  }
+
+  // Ctrl+R in a field of B empties B's fields and leaves A's.
+  void ctrlRClearsTheFieldsOfTheFocusedEvent() {
+    TForm5* form5 = program->Form5();
+    form5->show();
+    QVERIFY(QTest::qWaitForWindowActive(form5));
+    QTest::keyClicks(form5->Edit2, "2");
+    QTest::keyClick(form5->Edit2, Qt::Key_2, Qt::NoModifier);  // key up enables the criteria
+    form5->Edit3->setText("7");
+    form5->Edit10->setText("5");
+    form5->Edit14->setText("3");
+    QTest::keyClick(form5->Edit10, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form5->Edit10->text(), QString());
+    QCOMPARE(form5->Edit14->text(), QString());
+    QCOMPARE(form5->Edit3->text(), QStringLiteral("7"));
+    form5->reject();
+  }
+
+  // The result window answers the tool windows' keys: Ctrl+H opens the heading dialog.
+  void theResultWindowAnswersTheToolbarKeys() {
+    TForm2* result = program->Form2();
+    result->show();
+    QVERIFY(QTest::qWaitForWindowActive(program->Form1()));
+    QString title;
+    WhenModal(QStringLiteral("Overskrif"), [&title](QWidget* w) {
+      title = w->windowTitle();
+      w->close();
+    });
+    QTest::keyClick(program->Form1(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!title.isEmpty());
+    // F6 reaches its report and its toolbar.
+    program->Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program->Form1()));
+    QTest::keyClick(program->Form1(), Qt::Key_F6);
+    QCOMPARE(program->Form1()->focusWidget(), result->Memo1);
+    QTest::keyClick(program->Form1(), Qt::Key_F6);
+    QCOMPARE(program->Form1()->focusWidget(), result->SpeedButton1);
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
