@@ -6,7 +6,7 @@
 # build-fuzz/artifacts/<fuzzer>/; the executions per fuzzer are printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 seconds="${1:-600}"
 shift || true
 
