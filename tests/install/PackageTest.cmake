@@ -41,9 +41,11 @@ expect_contains("The control fields" "${output}" "Package: zerbo\n" "Version: ${
 
 # The summary stands once, on the first line; the long description says something else.
 run(${DPKG_DEB} --field ${packages} Description)
-string(REGEX MATCH "^[^\n]*" summary "${output}")
-string(REGEX REPLACE "^[^\n]*\n" "" long "${output}")
+string(FIND "${output}" "\n" end)
+string(SUBSTRING "${output}" 0 ${end} summary)
+string(SUBSTRING "${output}" ${end} -1 long)
 string(STRIP "${summary}" summary)
+string(STRIP "${long}" long)
 string(FIND "${long}" "${summary}" at)
 if(summary STREQUAL "" OR long STREQUAL "" OR NOT at EQUAL -1)
   message(FATAL_ERROR "The description repeats its summary \"${summary}\":\n${output}")
@@ -68,7 +70,7 @@ expect_files("The package" "${files}")
 
 # lintian: no error, and a warning only where packaging/lintian-warnings says why it stays.
 file(STRINGS ${SOURCE_DIR}/packaging/lintian-warnings allowed REGEX "^[a-z0-9-]+")
-list(TRANSFORM allowed REGEX "^([a-z0-9-]+).*$" REPLACE "\\1")
+list(TRANSFORM allowed REPLACE "^([a-z0-9-]+).*$" "\\1")
 execute_process(COMMAND ${LINTIAN} --no-cfg ${packages} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 string(REPLACE "\n" ";" lines "${out}")
 set(unexpected)
