@@ -13,7 +13,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
   echo "usage: bash scripts/fuzz.sh [seconds] [fuzzer ...]" >&2
   exit 2
 fi
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZERBO_FUZZ_SECONDS="$seconds"
 cmake --build build-fuzz -j "$(nproc)"

@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Zerbo needs to build, run and test; installs only what is missing.
+# Installs the Debian 12 packages Zerbo needs; installs only what is missing.
+#   bash scripts/install-deps.sh            to build and run the program
+#   bash scripts/install-deps.sh --package  and to build its Debian package
+#   bash scripts/install-deps.sh --test     and to build and run every test, fuzzer and benchmark
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6
-  libgl-dev libxkbcommon-dev
-  qt6-qpa-plugins
-  fonts-liberation fontconfig
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils
-  qt6-translations-l10n
-  desktop-file-utils appstream dpkg-dev file
+program=(
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-base-dev-tools
+  # Qt Gui's CMake package looks for xkbcommon through pkg-config.
+  pkg-config libxkbcommon-dev
   qt6-svg-dev
   # Qt Charts; its CMake package needs Qt's OpenGL development files, which it does not pull in.
-  qt6-charts-dev libqt6charts6 libqt6opengl6-dev
-  openbox
-  clang libclang-rt-dev clang-format
+  qt6-charts-dev libqt6opengl6-dev
+  # Run time: the X11 platform plugin, the report font (Liberation Mono stands in for Courier New
+  # through fontconfig) and the Danish texts of Qt's own dialogs.
+  qt6-qpa-plugins fonts-liberation fontconfig qt6-translations-l10n
 )
+# CPack reads the libraries the program links with dpkg-shlibdeps, and finds the executables with file.
+package=(dpkg-dev file)
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # The printed PDF read back, and the work-area test's X server and window manager.
+  poppler-utils xvfb xauth openbox
+  # The install and package tests.
+  desktop-file-utils appstream lintian
+  # The fuzzers: clang's libFuzzer.
+  clang libclang-rt-dev
+  # The layout check of the C++ sources.
+  clang-format
+)
+
+packages=("${program[@]}")
+case "${1:-}" in
+  "") ;;
+  --package) packages+=("${package[@]}") ;;
+  --test) packages+=("${package[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [--package | --test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

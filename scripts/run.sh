@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program alone (no tests, no benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # for a new build folder; one made before keeps its own
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZERBO_BUILD_TESTS=OFF -DZERBO_BUILD_BENCHMARKS=OFF
 cmake --build build -j "$(nproc)" --target zerbo
 exec ./build/zerbo

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test three ways: the program, its tests and
-# benchmarks as released; the tests again under AddressSanitizer, UndefinedBehaviorSanitizer and
-# the library's assertions; and the fuzzers, each for ZERBO_FUZZ_SECONDS (15 by default).
+# Installs what is missing (the test tools too), then builds and runs every test:
+#   build/          first the program alone, tests and benchmarks off (scripts/check-program-alone.sh),
+#                   then in the same folder the tests and benchmarks, and every test as released,
+#                   the install and package checks (lintian) among them;
+#   build-sanitize/ the tests under AddressSanitizer, UndefinedBehaviorSanitizer and the library's
+#                   assertions (at -O1 with line tables, enough for the sanitizers' stack traces);
+#   build-fuzz/     the fuzzers, each run for ZERBO_FUZZ_SECONDS (15 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 jobs="$(nproc)"
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # for a new build folder; one made before keeps its own
 
 bash scripts/check-format.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+bash scripts/check-program-alone.sh build
+cmake -S . -B build -DZERBO_BUILD_TESTS=ON -DZERBO_BUILD_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERBO_SANITIZE=ON -DZERBO_BUILD_BENCHMARKS=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DZERBO_SANITIZE=ON -DZERBO_BUILD_BENCHMARKS=OFF
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 

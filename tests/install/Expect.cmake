@@ -4,8 +4,10 @@
 set(ZERBO_INSTALLED_FILES
     bin/zerbo
     share/applications/zerbo.desktop
+    share/doc/zerbo/changelog.gz
     share/doc/zerbo/copyright
     share/icons/hicolor/scalable/apps/zerbo.svg
+    share/man/man1/zerbo.1.gz
     share/metainfo/dk.zerbo.zerbo.metainfo.xml)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND ZERBO_INSTALLED_FILES share/icons/hicolor/${size}x${size}/apps/zerbo.png)
