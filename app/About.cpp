@@ -1,6 +1,8 @@
 // The About box.
 #include "app/About.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +11,29 @@
 
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
+
+namespace {
+
+// A window manager writes a title in a font of its own, commonly bold and larger than a window's
+// text, and keeps room beside it for the window's icon and close box; this much of it, in heights
+// of the title's text, on either side.
+constexpr double TitleFontScale = 1.25;
+constexpr int TitleBarSideRoom = 4;
+
+// The width a title bar needs to show title whole.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(static_cast<int>(font.pixelSize() * TitleFontScale));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * TitleFontScale);
+  }
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(title) + 2 * TitleBarSideRoom * metrics.height();
+}
+
+}  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent,
@@ -51,4 +76,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   layout->addWidget(Panel1);
   layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Wide enough that the window manager shows the whole title, not "Om p...ammet".
+  const QMargins margins = layout->contentsMargins();
+  Panel1->setMinimumWidth(TitleBarWidth(windowTitle()) - margins.left() - margins.right());
 }

@@ -40,7 +40,7 @@ std::string_view ReportOutput::Heading() const {
 void ReportOutput::ShowHeadingDialog(QWidget* asker) {
   if (!headingDialog) return;
   // For the time it is shown the dialog belongs to the window that asks, so it stands over that
-  // window also when the window stays on top; then it goes back to its owner.
+  // window, itself a modal window over the owner; then it goes back to its owner.
   QWidget* owner = headingDialog->parentWidget();
   if (!asker) asker = QApplication::activeWindow();
   if (asker) asker = asker->window();

@@ -36,7 +36,6 @@ constexpr int ChartHeight = 280;
 
 TStatForm::TStatForm(Seam& seam)
     : ToolWindow("StatForm", QStringLiteral("Ventetid"), seam.Owner()), seam(seam) {
-  setWindowFlag(Qt::WindowStaysOnTopHint);
   setFont(CourierNew(13));
 
   Panel1 = new QFrame(this);
@@ -82,10 +81,9 @@ TStatForm::TStatForm(Seam& seam)
                  [this](const std::string& text) { Submit(WaitingRequestKind::Percent, text); });
   connect(Edit1, &FilteredLineEdit::DoubleClicked, Edit1, &QLineEdit::selectAll);
   connect(Edit2, &FilteredLineEdit::Clicked, Edit2, &QLineEdit::selectAll);
-  // F1 in the range field and on the two OK buttons; the percent field has none.
+  // F1 in the range field, and anywhere in the window that leaves the key alone (the OK buttons,
+  // the report, the chart); the percent field has none.
   connect(Edit1, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
-  BitBtn1->installEventFilter(this);
-  BitBtn2->installEventFilter(this);
 }
 
 void TStatForm::BuildLayout(QSplitter* reportAndChart) {
@@ -112,12 +110,14 @@ void TStatForm::BuildLayout(QSplitter* reportAndChart) {
   setTabOrder(Edit2, BitBtn2);
 }
 
-bool TStatForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+// A key that no widget of the window takes comes here: F1 wherever the focus is, also on the chart
+// after its context menu.
+void TStatForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
     seam.ShowHelp(this);
-    return true;
+    return;
   }
-  return ToolWindow::eventFilter(watched, event);
+  ToolWindow::keyPressEvent(event);
 }
 
 void TStatForm::FormActivate() {

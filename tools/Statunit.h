@@ -49,7 +49,7 @@ class TStatForm : public ToolWindow {
  protected:
   void FormActivate() override;
   void FormClose() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildLayout(QSplitter* reportAndChart);

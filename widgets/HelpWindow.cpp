@@ -16,10 +16,9 @@
 namespace {
 constexpr int WantedColumns = 110;
 constexpr int WantedLines = 40;
-constexpr int MinColumns = 45;  // narrower than this the help is hard to read beside a window
 }  // namespace
 
-HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Tool) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Zerbo - Vejledning"));
   setWindowIcon(ProgramIcon());
@@ -33,7 +32,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   layout->addWidget(browser);
 
   const QFontMetrics metrics(font());
-  wanted = QSize(metrics.averageCharWidth() * WantedColumns, metrics.lineSpacing() * WantedLines);
+  wanted = QSize(std::max(metrics.averageCharWidth() * WantedColumns, ReadableHelpWidth),
+                 metrics.lineSpacing() * WantedLines);
   resize(wanted);
 }
 
@@ -61,11 +61,13 @@ QRect PlaceBeside(const QRect& asker, QSize wanted, const QRect& available, int 
 
 void HelpWindow::ShowFirstPage(QWidget* asker) {
   QWidget* owner = asker ? asker->window() : nullptr;
-  // Over a window that stays on top the help has to stay on top as well to be seen.
-  const bool onTop = owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  if (owner != this &&
-      (parentWidget() != owner || windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)) {
-    setParent(owner, onTop ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+  if (owner && owner != this && parentWidget() != owner) setParent(owner, Qt::Tool);
+  // The window system keeps a window over the one it is transient for, and no other; it is told so
+  // before the help is shown.
+  QWidget* parent = parentWidget();
+  if (parent && parent->windowHandle()) {
+    winId();
+    windowHandle()->setTransientParent(parent->windowHandle());
   }
   browser->setSource(QUrl(QString::fromLatin1(HelpDocument)));
   browser->verticalScrollBar()->setValue(0);
@@ -83,9 +85,9 @@ void HelpWindow::PlaceBesideOwner(QWidget* owner) {
   const QRect asker = ownerWindow ? ownerWindow->frameGeometry() : owner->frameGeometry();
   QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   if (frame.isNull() && ownerWindow) frame = ownerWindow->frameMargins();
-  const QFontMetrics metrics(font());
-  const QRect placed = PlaceBeside(asker, wanted.grownBy(frame), owner->screen()->availableGeometry(),
-                                   metrics.averageCharWidth() * MinColumns);
+  const QRect available = owner->screen()->availableGeometry();
+  const int least = std::min(ReadableHelpWidth, available.width()) + frame.left() + frame.right();
+  const QRect placed = PlaceBeside(asker, wanted.grownBy(frame), available, least);
   setGeometry(placed.marginsRemoved(frame));
 }
 

@@ -1,4 +1,5 @@
-// The program's help: the Danish help document in a small window of its own.
+// The program's help: the Danish help document in a window of its own that stays over the window
+// that asked for it.
 #pragma once
 
 #include <QRect>
@@ -8,6 +9,10 @@
 class QTextBrowser;
 
 inline constexpr char HelpDocument[] = "qrc:/help/zerbo.html";
+
+// The least width of the help, in pixels, where the screen has it: narrower, the help's lines are
+// too short to read well, and it rather stands over the window that asked.
+inline constexpr int ReadableHelpWidth = 600;
 
 // Where a window of frame size wanted goes beside the frame asker within available: to its right,
 // else to its left, where the whole width has room; else narrowed, down to minWidth, into the wider
@@ -21,9 +26,10 @@ class HelpWindow : public QWidget {
  public:
   HelpWindow();
 
-  // Shows the help at its first page, beside the window of asker where the screen has room. Opened
-  // from a modal dialog it belongs to that dialog, so it can be read and scrolled while the dialog
-  // is open.
+  // Shows the help at its first page, beside the window of asker where the screen has room, else
+  // over it. The help is a tool window of asker's window: it stays over that window, and only that
+  // window, until it is closed. Opened from a modal dialog it belongs to that dialog, so it can be
+  // read and scrolled while the dialog is open.
   void ShowFirstPage(QWidget* asker);
 
  protected:

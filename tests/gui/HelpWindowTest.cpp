@@ -1,4 +1,5 @@
-// The help window: where it opens beside the window that asked for it, and Escape.
+// The help window: where it opens beside the window that asked for it, at a readable width, kept
+// over that window, and Escape.
 #include <QScreen>
 #include <QTextBrowser>
 #include <QWindow>
@@ -59,11 +60,15 @@ class HelpWindowTest : public QObject {
     QCOMPARE(PlaceBeside(asker, wanted, available, 300), placed);
   }
 
+  // Beside the dialog where the screen has room for the help at a readable width (the wide screen
+  // of HelpWindowWideScreenTest), else at that width over the dialog against the screen's edge on
+  // the wider side; either way a tool window of the dialog.
   void opensBesideTheDialogThatAskedAndEscapeClosesIt() {
     auto program = StartedProgram();
     QRect dialog, help;
     bool closedByEscape = false;
     bool dialogStillOpen = false;
+    bool toolOfTheDialog = false;
     WhenModal("Form3", [&](QWidget* d) {
       d->move(d->screen()->availableGeometry().topLeft());
       QTest::keyClick(static_cast<TForm3*>(d)->Edit2, Qt::Key_F1);
@@ -71,6 +76,8 @@ class HelpWindowTest : public QObject {
       QVERIFY(window && window->isVisible());
       dialog = Frame(d);
       help = Frame(window);
+      toolOfTheDialog =
+          window->windowType() == Qt::Tool && window->windowHandle()->transientParent() == d->windowHandle();
       QTest::keyClick(Find(window, "HelpBrowser"), Qt::Key_Escape);
       closedByEscape = !window->isVisible();
       dialogStillOpen = d->isVisible();
@@ -78,23 +85,43 @@ class HelpWindowTest : public QObject {
     });
     Action(*program, "nhndelse1")->trigger();
     const QRect available = program->Form1()->screen()->availableGeometry();
-    QVERIFY2(!help.intersects(dialog), qPrintable(QStringLiteral("help %1,%2 %3x%4 over the dialog")
-                                                      .arg(help.x())
-                                                      .arg(help.y())
-                                                      .arg(help.width())
-                                                      .arg(help.height())));
+    const QString where = QStringLiteral("help %1,%2 %3x%4, dialog %5,%6 %7x%8 on %9x%10")
+                              .arg(help.x())
+                              .arg(help.y())
+                              .arg(help.width())
+                              .arg(help.height())
+                              .arg(dialog.x())
+                              .arg(dialog.y())
+                              .arg(dialog.width())
+                              .arg(dialog.height())
+                              .arg(available.width())
+                              .arg(available.height());
+    QVERIFY2(help.width() >= std::min(ReadableHelpWidth, available.width()), qPrintable(where));
     QVERIFY(available.contains(help));
-    QCOMPARE(help.left(), dialog.right() + 1);
+    if (available.right() - dialog.right() >= help.width()) {
+      QVERIFY2(!help.intersects(dialog), qPrintable(where));
+      QCOMPARE(help.left(), dialog.right() + 1);
+    } else {
+      QCOMPARE(help.right(), available.right());
+    }
+    QVERIFY(toolOfTheDialog);
     QVERIFY(closedByEscape);
     QVERIFY(dialogStillOpen);
   }
 
+  // Opened from the main window, the help is a tool window of it: the window system keeps it over
+  // the main window, also when the main window is clicked, and over no other program's windows.
   void fromTheMainWindowItStaysOnTheScreen() {
     auto program = StartedProgram();
     QTest::keyClick(program->Form1(), Qt::Key_F1);
     auto* help = Find(program->Form1(), "HelpWindow");
     QVERIFY(help && help->isVisible());
-    QVERIFY(program->Form1()->screen()->availableGeometry().contains(Frame(help)));
+    const QRect available = program->Form1()->screen()->availableGeometry();
+    QVERIFY(available.contains(Frame(help)));
+    QVERIFY(Frame(help).width() >= std::min(ReadableHelpWidth, available.width()));
+    QCOMPARE(help->windowType(), Qt::Tool);
+    QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(help->windowHandle()->transientParent(), program->Form1()->windowHandle());
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
     QVERIFY(program->Form1()->isVisible());

@@ -246,6 +246,24 @@ class MainWindowTest : public QObject {
     QVERIFY(!program->AboutBox()->isVisible());
   }
 
+  // A window manager writes the title in a bold face, often larger than the window's text, between
+  // the window's icon and its close box: the box leaves room for the whole title, so it does not
+  // read "Om p...ammet".
+  void aboutBoxIsWideEnoughForItsTitle() {
+    auto program = StartedProgram();
+    QWidget* box = program->AboutBox();
+    box->show();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    const QFontMetrics title(bold);
+    const int iconAndCloseBox = 2 * 3 * title.height();  // a side as wide as three lines are high
+    QVERIFY2(box->width() >= title.horizontalAdvance(box->windowTitle()) + iconAndCloseBox,
+             qPrintable(QString::number(box->width())));
+    QCOMPARE(box->windowTitle(), QStringLiteral("   Om programmet"));
+    box->close();
+  }
+
   void resultWindowFollowsTheMainWindowsClientArea() {
     auto program = StartedProgram();
     TForm1* form1 = program->Form1();

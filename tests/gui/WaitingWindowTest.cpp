@@ -1,9 +1,12 @@
 // The waiting-time windows TStatForm and TForm7: activation, requests typed and clicked, the key
 // filter, print and copy, and both windows opened from the result window's "Ventetid" button.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QToolButton>
+#include <QWindow>
 
 #include "GuiTestSupport.h"
 #include "LineLists.h"
@@ -13,6 +16,7 @@
 #include "result/Unit2.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -123,7 +127,12 @@ class WaitingWindowTest : public QObject {
       QVERIFY(!w->isVisible());
       QCOMPARE(Find<QToolButton>(w, "SpeedButton4")->toolTip(), QStringLiteral("Luk"));
     }
-    QVERIFY(stat->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // A modal child of the main window: over the program's windows, not over every program's.
+    QVERIFY(!stat->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(stat->parentWidget(), program->Form1());
+    stat->show();
+    QCOMPARE(stat->windowHandle()->transientParent(), program->Form1()->windowHandle());
+    stat->close();
     QVERIFY(stat->Memo1->isReadOnly());
     QVERIFY(!(stat->Memo1->focusPolicy() & Qt::TabFocus));
   }
@@ -295,7 +304,10 @@ class WaitingWindowTest : public QObject {
     QTest::keyClick(stat->BitBtn2, Qt::Key_F1);
     QWidget* help = Find(stat, "HelpWindow");
     QVERIFY(help && help->isVisible());
-    QVERIFY(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));  // else hidden behind the window
+    // A tool window of the waiting-time window: kept over it, and over no other program.
+    QCOMPARE(help->windowType(), Qt::Tool);
+    QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(help->windowHandle()->transientParent(), stat->windowHandle());
     help->close();
     QTest::keyClick(stat->Edit1, Qt::Key_F1);
     QVERIFY(help->isVisible());
@@ -303,7 +315,48 @@ class WaitingWindowTest : public QObject {
     stat->close();
     QTest::keyClick(program->Form1(), Qt::Key_F1);
     QCOMPARE(help->parentWidget(), program->Form1());
-    QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(help->windowHandle()->transientParent(), program->Form1()->windowHandle());
+  }
+
+  // F1 opens the help wherever the focus is in the window, also on the chart after a right click
+  // has opened and closed its menu.
+  void f1AnywhereInTheWindowOpensTheHelp_data() {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("chart after its menu") << "Chart";
+    QTest::newRow("report") << "Memo1";
+    QTest::newRow("range OK button") << "BitBtn1";
+  }
+
+  void f1AnywhereInTheWindowOpensTheHelp() {
+    QFETCH(QString, place);
+    SumSeven();
+    stat->show();
+    QVERIFY(QTest::qWaitForWindowActive(stat));
+    auto* target = Find(stat, qPrintable(place));
+    if (target == stat->Chart) {
+      QWidget* surface = stat->Chart->viewport();
+      const QPoint at = surface->rect().center();
+      QTest::mousePress(surface, Qt::RightButton, {}, at);  // the press gives the chart the focus
+      bool menuShown = false;
+      QTimer::singleShot(50, [&menuShown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+          menuShown = true;
+          menu->close();
+        }
+      });
+      QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
+      QApplication::sendEvent(surface, &menuEvent);
+      QTest::mouseRelease(surface, Qt::RightButton, {}, at);
+      QVERIFY(menuShown);
+    } else {
+      target->setFocus();
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_F1);
+    QWidget* help = Find(stat, "HelpWindow");
+    QVERIFY(help && help->isVisible());
+    help->close();
+    stat->close();
   }
 
   void oneEventPrintAndCopy() {
@@ -319,7 +372,7 @@ class WaitingWindowTest : public QObject {
     QTest::mouseClick(stat->SpeedButton3, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), (QStringList(" ") + report).join('\n') + '\n');
 
-    // The heading dialog stands over the window that stays on top, and goes back to its owner.
+    // The heading dialog stands over the waiting-time window, and goes back to its owner.
     QWidget* owner = nullptr;
     GiveHeading(stat->SpeedButton2, "Klasse 3b", &owner);
     QCOMPARE(owner, stat);
