@@ -21,6 +21,7 @@
 #include "widgets/Command.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 constexpr int SplashMillis = 3000;
@@ -32,6 +33,7 @@ TForm1::TForm1(Program& program)
   setWindowIcon(ProgramIcon());
   BuildClientArea();
   BuildMenus();
+  AddZoomKeys(this);  // the result window's report
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -45,10 +47,10 @@ void TForm1::BuildClientArea() {
   clientArea = new QWidget(this);
   clientArea->setObjectName(QStringLiteral("ClientArea"));
   clientArea->setFont(CourierNew(16));
-  QPalette palette = clientArea->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  clientArea->setPalette(palette);
+  // The colours of the desktop's fields: white and black under a light palette, and dark under a
+  // dark one, where a white area would glare.
+  clientArea->setBackgroundRole(QPalette::Base);
+  clientArea->setForegroundRole(QPalette::Text);
   clientArea->setAutoFillBackground(true);
   clientArea->installEventFilter(this);
   setCentralWidget(clientArea);
