@@ -22,6 +22,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/KeyboardRoutes.h"
+#include "widgets/Zoom.h"
 
 namespace {
 constexpr int SplashMillis = 3000;
@@ -34,6 +35,7 @@ TForm1::TForm1(Program& program)
   BuildClientArea();
   BuildMenus();
   routes = new KeyboardRoutes(this);
+  AddZoomKeys(this);  // the result window's report
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -47,10 +49,10 @@ void TForm1::BuildClientArea() {
   clientArea = new QWidget(this);
   clientArea->setObjectName(QStringLiteral("ClientArea"));
   clientArea->setFont(CourierNew(16));
-  QPalette palette = clientArea->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  clientArea->setPalette(palette);
+  // The colours of the desktop's fields: white and black under a light palette, and dark under a
+  // dark one, where a white area would glare.
+  clientArea->setBackgroundRole(QPalette::Base);
+  clientArea->setForegroundRole(QPalette::Text);
   clientArea->setAutoFillBackground(true);
   clientArea->installEventFilter(this);
   setCentralWidget(clientArea);

@@ -26,9 +26,7 @@
 TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam) {
   setObjectName(QStringLiteral("Form2"));
   setFont(CourierNew(16, true));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-  setPalette(palette);
+  setBackgroundRole(QPalette::Button);  // follows the desktop's palette when it changes
   setAutoFillBackground(true);
 
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), font(), this);

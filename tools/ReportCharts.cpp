@@ -18,6 +18,8 @@
 
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -28,9 +30,11 @@ const QColor RangeColour(240, 150, 20);
 const QColor MiddleColour(110, 40, 150);
 const QColor EventColours[] = {QColor(60, 110, 200), QColor(30, 140, 60), QColor(150, 60, 170)};
 
-// About the width of the labels of the vertical axes on either side of a chart, in pixels.
+// About the width of the labels of the vertical axes on either side of a chart, in pixels at the
+// normal zoom level.
 constexpr double VerticalAxesWidth = 110;
-// About the height of a chart's title, the labels and title of its bottom axis and its legend.
+// About the height of a chart's title, the labels and title of its bottom axis and its legend, in
+// pixels at the normal zoom level.
 constexpr double AxisTitlesHeight = 100;
 // Half the width of a bar, in values.
 constexpr double BarHalfWidth = 0.4;
@@ -131,13 +135,16 @@ class Drawing {
   QSet<QObject*> used;
 };
 
-// The axis at alignment with its title and black labels. Qt Charts lays out an axis's labels
-// afresh at every change of its range, so the range is set last, once.
+// The axis at alignment with its title and black labels (the chart's text colour on a dark
+// background), at the zoom level. Qt Charts lays out an axis's labels afresh at every change of its
+// range, so the range is set last, once.
 QValueAxis* TitledAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title) {
   QValueAxis* axis = drawing.Axis(alignment);
+  DressAxis(drawing.chart, axis);
   axis->setTitleText(title);
-  axis->setTitleBrush(QBrush(Qt::black));
-  axis->setLabelsColor(Qt::black);
+  const QColor text = ChartText(drawing.chart, Qt::black);
+  axis->setTitleBrush(QBrush(text));
+  axis->setLabelsColor(text);
   return axis;
 }
 
@@ -161,7 +168,7 @@ QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, 
   const QFontMetricsF metrics(axis->labelsFont());
   const double labelRoom =
       metrics.horizontalAdvance(QString::number(std::llround(high))) + 1.5 * metrics.height();
-  const double width = drawing.chart->size().width() - VerticalAxesWidth;
+  const double width = drawing.chart->size().width() - Zoom::Shared().Scaled(VerticalAxesWidth);
   const int labels = std::clamp(static_cast<int>(width / labelRoom), 2, 10);
   axis->setTickInterval(NiceStep(high - low, labels, 1.0));
   axis->setLabelFormat(QStringLiteral("%d"));
@@ -169,10 +176,11 @@ QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, 
   return axis;
 }
 
-// An axis that names the series drawn in colour against it, in place of a legend entry.
-void NameInColour(QValueAxis* axis, const QColor& colour) {
-  axis->setTitleBrush(colour.darker(120));
-  axis->setLabelsColor(colour.darker(120));
+// An axis of chart that names the series drawn in colour against it, in place of a legend entry.
+void NameInColour(const QChart* chart, QValueAxis* axis, const QColor& colour) {
+  const QColor text = ChartInk(chart, colour.darker(120));
+  axis->setTitleBrush(text);
+  axis->setLabelsColor(text);
 }
 
 void HideFromLegend(QChart* chart, QAbstractSeries* series) {
@@ -219,25 +227,26 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
   // Ticks of a round step up to a little over the highest bar, as many as stand well apart in the
   // chart's height (two to six steps), with as many decimals as the step needs, and no more.
   const double labelHeight = 3 * QFontMetricsF(x->labelsFont()).height();
-  const int steps =
-      std::clamp(static_cast<int>((chart->size().height() - AxisTitlesHeight) / labelHeight), 2, 6);
+  const int steps = std::clamp(
+      static_cast<int>((chart->size().height() - Zoom::Shared().Scaled(AxisTitlesHeight)) / labelHeight), 2,
+      6);
   const double tickStep = NiceStep(highest * 1.05, steps, 1e-9);
   const int ticks = std::max(1, static_cast<int>(std::ceil(highest * 1.05 / tickStep - 1e-9)));
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
   QValueAxis* y = ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), ticks + 1,
                                   QStringLiteral("%.%1f").arg(decimals));
   y->setRange(0.0, ticks * tickStep);
-  NameInColour(y, BarColour);
+  NameInColour(chart, y, BarColour);
   QValueAxis* cumulativeAxis =
       ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 6, QStringLiteral("%.1f"));
   cumulativeAxis->setRange(0.0, 1.0);
-  NameInColour(cumulativeAxis, CumulativeColour);
+  NameInColour(chart, cumulativeAxis, CumulativeColour);
 
   auto* all = drawing.Kept<QAreaSeries>(QStringLiteral("bars"), x, y);
   all->upperSeries()->replace(BarOutline(bars, separate, bars.front().Value, bars.back().Value));
   all->setName(QStringLiteral("Sandsynlighed"));
-  all->setColor(BarColour);
-  all->setPen(Outline(BarColour.darker(130)));
+  all->setColor(ChartInk(chart, BarColour));
+  all->setPen(Outline(ChartInk(chart, BarColour.darker(130))));
   HideFromLegend(chart, all);
   // Both marks are made with the first drawing, so that they always lie over the bars and under
   // the lines; one that is not wanted stays hidden.
@@ -253,7 +262,7 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
     marked->upperSeries()->replace(outline);
     marked->setName(stretches[i].name);
     marked->setBrush(stretches[i].brush);
-    marked->setPen(Outline(stretches[i].brush.color().darker(130)));
+    marked->setPen(Outline(ChartInk(chart, stretches[i].brush.color().darker(130))));
   }
 
   auto* cumulative = drawing.Kept<QLineSeries>(QStringLiteral("cumulative"), x, cumulativeAxis);
@@ -261,14 +270,14 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
   for (const ChartBar& bar : bars) points << QPointF(bar.Value, bar.Cumulative);
   cumulative->replace(points);
   cumulative->setName(QStringLiteral("Kumuleret"));
-  cumulative->setPen(QPen(CumulativeColour, 2));
+  cumulative->setPen(QPen(ChartInk(chart, CumulativeColour), 2));
   cumulative->setPointsVisible(separate);
   HideFromLegend(chart, cumulative);
 
   auto* meanLine = drawing.Kept<QLineSeries>(QStringLiteral("mean"), x, y);
   meanLine->replace({QPointF(mean, 0.0), QPointF(mean, y->max())});
   meanLine->setName(meanName);
-  meanLine->setPen(QPen(MeanColour, 2, Qt::DashLine));
+  meanLine->setPen(QPen(ChartInk(chart, MeanColour), 2, Qt::DashLine));
 }
 
 QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2").arg(first).arg(last); }
@@ -305,7 +314,7 @@ void ShowWaitingChart(QChart* chart, const WaitingChart& data) {
         break;
       case ThrowMarkKind::MiddleRange:
         stretches.push_back({QStringLiteral("Midter ") + RangeText(mark.First, mark.Last), mark.First, last,
-                             QBrush(MiddleColour, Qt::BDiagPattern)});
+                             QBrush(ChartInk(chart, MiddleColour), Qt::BDiagPattern)});
         break;
     }
   }
@@ -334,7 +343,8 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   const double cap = 0.08;
   for (size_t i = 0; i < data.Series.size(); ++i) {
     const SimulationSeries& series = data.Series[i];
-    const QColor colour = EventColours[i % std::size(EventColours)];
+    const QColor colour = ChartInk(chart, EventColours[i % std::size(EventColours)]);
+    const QColor border = ChartInk(chart, EventColours[i % std::size(EventColours)].darker(130));
     // Two-event points stand a little apart, so that their bars do not hide each other.
     const double offset = (static_cast<double>(i) - (static_cast<double>(data.Series.size()) - 1) / 2) * 0.2;
     // The legend's entry: the event's name and colour, with its exact probability when known.
@@ -350,7 +360,7 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
     auto* entry = drawing.Kept<QScatterSeries>(QStringLiteral("event %1").arg(i), x, y);
     entry->setName(name);
     entry->setColor(colour);
-    entry->setBorderColor(colour.darker(130));
+    entry->setBorderColor(border);
     entry->setMarkerSize(9);
     if (series.Exact) {
       auto* exact = drawing.Kept<QLineSeries>(QStringLiteral("exact %1").arg(i), x, y);
@@ -373,7 +383,7 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
       auto* dot = drawing.Kept<QScatterSeries>(QStringLiteral("point %1 %2").arg(i).arg(slot), x, y);
       dot->replace({QPointF(at, point.Frequency)});
       dot->setColor(colour);
-      dot->setBorderColor(colour.darker(130));
+      dot->setBorderColor(border);
       dot->setMarkerSize(9);
       HideFromLegend(chart, dot);
     }

@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "output/ReportToolbar.h"
 #include "widgets/FilteredLineEdit.h"
@@ -15,6 +17,7 @@
 #include "widgets/KeyboardRoutes.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -22,6 +25,10 @@ const QString PipDigits = QStringLiteral("123456");
 
 // The longest answered throw: six pips and " Nej", with a character to spare.
 constexpr int FieldColumns = 11;
+
+// The most of the screen's height the examples take when the zoom level makes them taller than at
+// the normal size.
+constexpr double ExamplesScreenShare = 0.6;
 
 }  // namespace
 
@@ -102,13 +109,31 @@ QPlainTextEdit* ThrowChecker::MakeExamplesMemo(const char* name, int columns, bo
   memo->setVerticalScrollBarPolicy(readOnly ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   memo->setFocusPolicy(Qt::ClickFocus);  // the tab order runs through the throw fields only
   memo->setTabChangesFocus(true);
-
-  const QFontMetrics metrics(memo->font());
-  const int inset = 2 * (memo->frameWidth() + static_cast<int>(memo->document()->documentMargin()));
-  int width = metrics.horizontalAdvance(QString(columns, QChar('0'))) + inset;
-  if (readOnly) width += memo->verticalScrollBar()->sizeHint().width();
-  memo->setFixedSize(width, metrics.lineSpacing() * ExampleLimit + inset + 4);
+  FollowZoom(memo, [this] { FitExamples(); });
+  examplesMemos.append({memo, columns, readOnly});
+  SizeExamplesMemo(examplesMemos.back());
   return memo;
+}
+
+void ThrowChecker::FitExamples() {
+  for (const ExamplesMemo& examples : examplesMemos) SizeExamplesMemo(examples);
+}
+
+void ThrowChecker::SizeExamplesMemo(const ExamplesMemo& examples) {
+  QPlainTextEdit* memo = examples.memo;
+  const int inset = 2 * (memo->frameWidth() + static_cast<int>(memo->document()->documentMargin()));
+  const auto height = [inset](const QFont& font) {
+    return QFontMetrics(font).lineSpacing() * ExampleLimit + inset + 4;
+  };
+  const int room = std::max(height(font()),
+                            static_cast<int>(screen()->availableGeometry().height() * ExamplesScreenShare));
+  const bool scrolls = height(memo->font()) > room;
+  if (!examples.readOnly) {
+    memo->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  }
+  int width = QFontMetrics(memo->font()).horizontalAdvance(QString(examples.columns, QChar('0'))) + inset;
+  if (examples.readOnly || scrolls) width += memo->verticalScrollBar()->sizeHint().width();
+  memo->setFixedSize(width, std::min(height(memo->font()), room));
 }
 
 void ThrowChecker::LayOut(QVBoxLayout* examples, QVBoxLayout* fields) {

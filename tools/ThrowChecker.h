@@ -54,12 +54,26 @@ class ThrowChecker : public ToolWindow {
   static void FocusField(FilteredLineEdit* field);
   static FieldTexts Texts(const QList<FilteredLineEdit*>& column);
 
-  // An examples memo that shows ExampleLimit lines of columns characters without scrolling.
+  // An examples memo that shows ExampleLimit lines of columns characters without scrolling, at the
+  // zoom level; where the screen has no room for them all, it shows fewer and scrolls.
   QPlainTextEdit* MakeExamplesMemo(const char* name, int columns, bool readOnly);
+  // Sizes the examples memos again for their font at the zoom level; a window that lays them out
+  // otherwise adds its own sizes.
+  virtual void FitExamples();
   // The toolbar's bevel on top, below it the examples on the left and the fields on the right.
   void LayOut(QVBoxLayout* examples, QVBoxLayout* fields);
   // Tab runs through fields in this order.
   void SetTabOrder(const QList<FilteredLineEdit*>& fields);
 
   Seam& seam;
+
+ private:
+  struct ExamplesMemo {
+    QPlainTextEdit* memo;
+    int columns;
+    bool readOnly;
+  };
+  void SizeExamplesMemo(const ExamplesMemo& examples);
+
+  QList<ExamplesMemo> examplesMemos;
 };

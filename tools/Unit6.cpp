@@ -6,13 +6,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
+#include <iterator>
 
 #include "engine/ThrowCheck.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/MemoExampleList.h"
 #include "widgets/Seam.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -65,13 +69,29 @@ ExampleList& TForm6::ExamplesA() { return *examplesA; }
 ExampleList& TForm6::ExamplesB() { return *examplesB; }
 ExampleList& TForm6::ExamplesAB() { return *examplesAB; }
 
+// Label2 heads the memos with the letters A, B and A*B in columns 0, 9 and 17 of the fixed-pitch
+// font, so the memos are 9, 8 and 9 characters wide and the label starts where their text does. A
+// character's advance is seldom a whole pixel: each memo's edge is rounded where its heading letter
+// stands. Where the zoom level makes the memos scroll, each is wider by its scroll bar, and the
+// heading's letters stand that much further apart.
+void TForm6::FitExamples() {
+  ThrowChecker::FitExamples();
+  const double advance = QFontMetricsF(Memo1->font()).horizontalAdvance(QChar('0'));
+  const bool scrolls = Memo1->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+  const int scrollBar = scrolls ? Memo1->verticalScrollBar()->sizeHint().width() : 0;
+  const auto edge = [advance](int column) { return static_cast<int>(std::lround(column * advance)); };
+  const int columns[] = {0, 9, 17, 26};
+  QPlainTextEdit* const memos[] = {Memo1, Memo2, Memo3};
+  for (size_t k = 0; k < std::size(memos); ++k) {
+    memos[k]->setFixedWidth(edge(columns[k + 1]) - edge(columns[k]) + scrollBar);
+  }
+  QFont heading = Memo1->font();
+  heading.setLetterSpacing(QFont::AbsoluteSpacing, scrollBar / 9.0);
+  Label2->setFont(heading);
+}
+
 void TForm6::BuildLayout() {
-  // Label2 heads the memos with the letters A, B and A*B in columns 0, 9 and 17 of the fixed-pitch
-  // font, so the memos are 9, 8 and 9 characters wide and the label starts where their text does.
-  const int advance = QFontMetrics(font()).horizontalAdvance(QChar('0'));
-  Memo1->setFixedWidth(9 * advance);
-  Memo2->setFixedWidth(8 * advance);
-  Memo3->setFixedWidth(9 * advance);
+  FitExamples();
   const int textInset = Memo1->frameWidth() + static_cast<int>(Memo1->document()->documentMargin());
   Label2->setContentsMargins(textInset, 0, 0, 0);
 

@@ -44,6 +44,7 @@ class TForm6 : public ThrowChecker {
  protected:
   void FormActivate() override;
   void FillResultLines() override;
+  void FitExamples() override;
 
  private:
   void BuildLayout();

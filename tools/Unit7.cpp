@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -207,6 +208,16 @@ void TForm7::FormActivate() {
 }
 
 void TForm7::FormClose() { seam.State().PrintSource = false; }
+
+// A key that no widget of the window takes comes here: F1 wherever the focus is, as in the fields,
+// also on a chart after its context menu.
+void TForm7::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    seam.ShowHelp(this);
+    return;
+  }
+  ToolWindow::keyPressEvent(event);
+}
 
 void TForm7::ShowWaitingReport() {
   AppState& s = seam.State();

@@ -73,6 +73,7 @@ class TForm7 : public ToolWindow {
  protected:
   void FormActivate() override;
   void FormClose() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildLayout();

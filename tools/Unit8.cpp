@@ -25,6 +25,7 @@
 #include "widgets/Messages.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TForm8::TForm8(Seam& seam)
   Memo1->setAccessibleName(QStringLiteral("Simulering"));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  FollowZoom(Memo1);
 
   Chart = new ChartPanel("Chart", this);
   Panel1 = BuildPanel1();

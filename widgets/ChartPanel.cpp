@@ -29,15 +29,27 @@
 #include <algorithm>
 
 #include "widgets/Command.h"
+#include "widgets/Contrast.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
 #include "widgets/ToolButtons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
 // The least size of a chart that shows the titles of its vertical axes beside their numbers.
 constexpr int TitledWidth = 320;
 constexpr int TitledHeight = 240;
+
+// Where an axis keeps what it had when first dressed.
+constexpr char NormalLabelsFont[] = "normalLabelsFont";
+constexpr char NormalTitleFont[] = "normalTitleFont";
+constexpr char NormalGridColour[] = "normalGridColour";
+constexpr char NormalLineColour[] = "normalLineColour";
+
+// How far a dark chart's grid lines and axis lines go from the background towards the text.
+constexpr double GridShare = 0.25;
+constexpr double AxisLineShare = 0.6;
 
 const QString PngFilter = QStringLiteral("PNG-billede (*.png)");
 const QString SvgFilter = QStringLiteral("SVG-tegning (*.svg)");
@@ -87,9 +99,17 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   picture->setMargins(QMargins(2, 2, 2, 2));
   picture->layout()->setContentsMargins(0, 0, 0, 0);
   picture->legend()->setAlignment(Qt::AlignBottom);
-  QFont small = picture->legend()->font();
-  small.setPointSizeF(small.pointSizeF() * 0.9);
-  picture->legend()->setFont(small);
+  normalTitleFont = picture->titleFont();
+  normalLegendFont = picture->legend()->font();
+  normalLegendFont.setPointSizeF(normalLegendFont.pointSizeF() * 0.9);
+  themeText = picture->titleBrush().color();
+  FollowPalette();
+  FollowZoomLevel();
+  connect(&Zoom::Shared(), &Zoom::Changed, this, [this] {
+    FollowZoomLevel();
+    FitAxisTitles();
+    Redraw();
+  });
 
   CopyAction = MakeCommand(this, "CopyChartAction", {.text = "Kopier diagram"}, [this] { CopyPicture(); });
   CopyAction->setShortcut(QKeySequence::Copy);
@@ -104,11 +124,40 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
 }
 
 void ChartPanel::Draw(std::function<void(QChart*)> draw) {
+  latest = draw;
   pending = std::move(draw);
   // What the chart showed is out of date: the next paint shows the panel empty, at no cost, and
   // sets the drawing going.
   chart()->setOpacity(0.0);  // not hidden: a hidden chart lays out its axes wrongly
   viewport()->update();
+}
+
+void ChartPanel::Redraw() {
+  if (latest) Draw(latest);
+}
+
+void ChartPanel::FollowPalette() {
+  QChart* picture = chart();
+  const QColor background = palette().color(QPalette::Base);
+  picture->setBackgroundBrush(background);
+  const QColor text = ContrastRatio(themeText, background) >= TextContrast
+                          ? themeText
+                          : Readable(palette().color(QPalette::Text), background);
+  picture->setTitleBrush(text);
+  picture->legend()->setLabelColor(text);
+}
+
+void ChartPanel::FollowZoomLevel() {
+  chart()->setTitleFont(Zoom::Shared().Scaled(normalTitleFont));
+  chart()->legend()->setFont(Zoom::Shared().Scaled(normalLegendFont));
+}
+
+void ChartPanel::changeEvent(QEvent* event) {
+  QChartView::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    FollowPalette();
+    Redraw();
+  }
 }
 
 void ChartPanel::DrawPending() {
@@ -208,7 +257,8 @@ void ChartPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void ChartPanel::FitAxisTitles() {
-  const bool roomy = width() >= TitledWidth && height() >= TitledHeight;
+  const Zoom& zoom = Zoom::Shared();
+  const bool roomy = width() >= zoom.Scaled(TitledWidth) && height() >= zoom.Scaled(TitledHeight);
   for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) {
     if (axis->isTitleVisible() != roomy) axis->setTitleVisible(roomy);
   }
@@ -246,6 +296,37 @@ void ChartPanel::SavePictureAs() {
     fileName += filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
   }
   if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
+}
+
+QColor ChartText(const QChart* chart, const QColor& wanted) {
+  return ContrastRatio(wanted, chart->backgroundBrush().color()) >= TextContrast
+             ? wanted
+             : chart->titleBrush().color();
+}
+
+QColor ChartInk(const QChart* chart, const QColor& colour) {
+  return Readable(colour, chart->backgroundBrush().color());
+}
+
+void DressAxis(const QChart* chart, QAbstractAxis* axis) {
+  if (!axis->property(NormalLabelsFont).isValid()) {
+    axis->setProperty(NormalLabelsFont, axis->labelsFont());
+    axis->setProperty(NormalTitleFont, axis->titleFont());
+    axis->setProperty(NormalGridColour, axis->gridLineColor());
+    axis->setProperty(NormalLineColour, axis->linePenColor());
+  }
+  const Zoom& zoom = Zoom::Shared();
+  axis->setLabelsFont(zoom.Scaled(axis->property(NormalLabelsFont).value<QFont>()));
+  axis->setTitleFont(zoom.Scaled(axis->property(NormalTitleFont).value<QFont>()));
+  const QColor background = chart->backgroundBrush().color();
+  if (IsDark(background)) {
+    const QColor text = chart->titleBrush().color();
+    axis->setGridLineColor(Mixed(background, text, GridShare));
+    axis->setLinePenColor(Mixed(background, text, AxisLineShare));
+  } else {
+    axis->setGridLineColor(axis->property(NormalGridColour).value<QColor>());
+    axis->setLinePenColor(axis->property(NormalLineColour).value<QColor>());
+  }
 }
 
 ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room,

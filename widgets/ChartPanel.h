@@ -1,6 +1,7 @@
 // A chart beside a report: the chart view, whose context menu and Ctrl+C copy the picture to the
 // clipboard and save it as PNG or SVG; the splitter that puts it beside or under the report; and
-// the toolbar's "Diagram" button that shows or hides it.
+// the toolbar's "Diagram" button that shows or hides it. A chart takes the desktop's colours for its
+// background and text, and the shared zoom level (widgets/Zoom.h) for its text.
 #pragma once
 
 #include <QChartView>
@@ -8,6 +9,7 @@
 #include <QList>
 #include <functional>
 
+class QAbstractAxis;
 class QAction;
 class QSplitter;
 class QToolButton;
@@ -27,7 +29,8 @@ class ChartPanel : public QChartView {
   // Draws the chart with draw right after the window's next paint, which shows the report beside
   // it, so that the chart never holds up the report; a hidden chart is drawn once it is shown, and
   // costs nothing before. A drawing not yet made gives way to a later one. Charts waiting together
-  // are drawn one in each pass of the event loop, so a window with several keeps answering.
+  // are drawn one in each pass of the event loop, so a window with several keeps answering. The
+  // latest drawing is made again when the zoom level or the desktop's colours change.
   void Draw(std::function<void(QChart*)> draw);
   // A drawing is waiting to be made.
   bool DrawingPending() const { return static_cast<bool>(pending); }
@@ -56,17 +59,37 @@ class ChartPanel : public QChartView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void DrawPending();
   void Describe();
+  void Redraw();
+  // The background of the desktop's fields, and text that stands out from it.
+  void FollowPalette();
+  // The title and the legend at the zoom level.
+  void FollowZoomLevel();
 
   friend class ChartDrawQueue;
   std::function<void(QChart*)> pending;
+  std::function<void(QChart*)> latest;  // the drawing asked for last
+  QFont normalTitleFont;
+  QFont normalLegendFont;
+  QColor themeText;  // the chart theme's text colour, kept where it stands out from the background
 
   // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.
   void FitAxisTitles();
 };
+
+// The colour of text drawn in chart: wanted where it stands out from the chart's background, else
+// the chart's own text colour.
+QColor ChartText(const QChart* chart, const QColor& wanted);
+// colour, for a line or a mark of chart, made to stand out from the chart's background
+// (Readable of widgets/Contrast.h).
+QColor ChartInk(const QChart* chart, const QColor& colour);
+// Gives axis of chart the zoom level's fonts (its fonts when first dressed are the normal size) and,
+// on a dark background, grid lines that do not glare.
+void DressAxis(const QChart* chart, QAbstractAxis* axis);
 
 // A report with its chart in one splitter: the chart beside the report when the room takes the
 // report and a chart of the least width, else under it. Every window with a chart places it so.

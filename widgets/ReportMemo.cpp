@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include "widgets/Zoom.h"
+
 QPlainTextEdit* MakeReportMemo(const QString& name, const QFont& font, QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(name);
@@ -14,6 +16,7 @@ QPlainTextEdit* MakeReportMemo(const QString& name, const QFont& font, QWidget* 
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   memo->setTabChangesFocus(true);
+  FollowZoom(memo);
   return memo;
 }
 

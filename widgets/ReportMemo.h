@@ -1,4 +1,5 @@
-// The read-only report memo that the report windows share: fixed pitch, no wrapping, both scroll bars.
+// The read-only report memo that the report windows share: fixed pitch, no wrapping, both scroll
+// bars, its text at the shared zoom level (widgets/Zoom.h).
 #pragma once
 
 #include <QFont>

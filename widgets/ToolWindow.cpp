@@ -5,11 +5,13 @@
 #include <QScreen>
 
 #include "widgets/Icons.h"
+#include "widgets/Zoom.h"
 
 ToolWindow::ToolWindow(const char* name, const QString& caption, QWidget* owner)
     : ModalWindow(name, caption, owner, EnterElsewhere::DoesNothing) {
   setWindowIcon(ProgramIcon());
   setSizeGripEnabled(true);
+  AddZoomKeys(this);
 }
 
 void FitOnScreen(QWidget* window, QSize preferred) {

@@ -1,4 +1,5 @@
-// A modal tool window: the program's icon, a size grip, and Enter presses only a focused button.
+// A modal tool window: the program's icon, a size grip, the zoom keys (widgets/Zoom.h), and Enter
+// presses only a focused button.
 #pragma once
 
 #include <QSize>

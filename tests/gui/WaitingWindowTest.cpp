@@ -318,23 +318,35 @@ class WaitingWindowTest : public QObject {
     QCOMPARE(help->windowHandle()->transientParent(), program->Form1()->windowHandle());
   }
 
-  // F1 opens the help wherever the focus is in the window, also on the chart after a right click
+  // F1 opens the help wherever the focus is in either window, also on a chart after a right click
   // has opened and closed its menu.
   void f1AnywhereInTheWindowOpensTheHelp_data() {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("place");
-    QTest::newRow("chart after its menu") << "Chart";
-    QTest::newRow("report") << "Memo1";
-    QTest::newRow("range OK button") << "BitBtn1";
+    QTest::newRow("chart after its menu") << 1 << "Chart";
+    QTest::newRow("report") << 1 << "Memo1";
+    QTest::newRow("range OK button") << 1 << "BitBtn1";
+    QTest::newRow("two events, chart after its menu") << 2 << "ChartA";
+    QTest::newRow("two events, report") << 2 << "Memo2";
   }
 
   void f1AnywhereInTheWindowOpensTheHelp() {
+    QFETCH(int, mode);
     QFETCH(QString, place);
-    SumSeven();
-    stat->show();
-    QVERIFY(QTest::qWaitForWindowActive(stat));
-    auto* target = Find(stat, qPrintable(place));
-    if (target == stat->Chart) {
-      QWidget* surface = stat->Chart->viewport();
+    QDialog* window = stat;
+    if (mode == 1) {
+      SumSeven();
+      stat->show();
+    } else {
+      Disjoint();
+      ShowForm7();
+      window = form7;
+      window->activateWindow();  // again, after the message its showing brought
+    }
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* target = Find(window, qPrintable(place));
+    if (auto* chart = qobject_cast<ChartPanel*>(target)) {
+      QWidget* surface = chart->viewport();
       const QPoint at = surface->rect().center();
       QTest::mousePress(surface, Qt::RightButton, {}, at);  // the press gives the chart the focus
       bool menuShown = false;
@@ -353,10 +365,10 @@ class WaitingWindowTest : public QObject {
     }
     QCOMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key_F1);
-    QWidget* help = Find(stat, "HelpWindow");
+    QWidget* help = Find(window, "HelpWindow");
     QVERIFY(help && help->isVisible());
     help->close();
-    stat->close();
+    window->close();
   }
 
   void oneEventPrintAndCopy() {
