@@ -460,7 +460,14 @@ class ChartWindowTest : public QObject {
           auto* dialog = static_cast<QFileDialog*>(modal);
           if (typed.isEmpty()) return dialog->reject();
           dialog->selectNameFilter(filter);
+          // The dialog fits the name's ending to a new filter on its own time; the name is typed
+          // after that, as a user types it after choosing the kind.
+          QCoreApplication::processEvents();
           dialog->selectFile(folder.filePath(typed));
+          // The name as the user types it into the field: an ending of its own stays.
+          QCoreApplication::processEvents();
+          if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(typed);
           static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name as its Save button does
         });
     f->Chart->SaveAction->trigger();
