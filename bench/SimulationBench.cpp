@@ -11,6 +11,7 @@
 
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "bench/ProgramMain.h"
 #include "engine/Erkl.h"
 #include "tests/TestEvents.h"
 #include "tools/Unit8.h"
@@ -83,16 +84,4 @@ BENCHMARK(RepeatedRunsInOneShowing)
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  program = std::make_unique<Program>();
-  program->Start();
-  program->Form1()->Timer1Timer();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  program.reset();
-  return 0;
-}
+int main(int argc, char* argv[]) { return RunProgramBenchmarks(argc, argv, program); }

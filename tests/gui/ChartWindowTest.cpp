@@ -36,19 +36,6 @@
 
 namespace {
 
-void Enter(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-  QTest::keyClick(field, Qt::Key_Return);
-}
-
-// Waits until the chart is drawn; it is drawn after the window has painted the report.
-void Drawn(const ChartPanel* chart) {
-  if (!QTest::qWaitFor([chart] { return !chart->DrawingPending(); }))
-    qWarning("%s not drawn", qPrintable(chart->objectName()));
-}
-
 // The names in the legend, once the legend has laid out its markers.
 QStringList SeriesNames(const ChartPanel* chart) {
   Drawn(chart);

@@ -32,13 +32,6 @@
 
 namespace {
 
-void Enter(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-  QTest::keyClick(field, Qt::Key_Return);
-}
-
 // A dark desktop palette, as a dark theme gives it: light text on dark fields and windows.
 QPalette DarkPalette() {
   QPalette p;

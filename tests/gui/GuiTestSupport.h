@@ -16,6 +16,7 @@
 
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "widgets/ChartPanel.h"
 
 // A started program with the splash over, as a user finds it after three seconds.
 inline std::unique_ptr<Program> StartedProgram() {
@@ -23,6 +24,25 @@ inline std::unique_ptr<Program> StartedProgram() {
   program->Start();
   program->Form1()->Timer1Timer();
   return program;
+}
+
+// Replaces a field's text as a user does: select all, delete, type.
+inline void Retype(QLineEdit* field, const QString& text) {
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, text);
+}
+
+// Retypes the field and presses Enter in it.
+inline void Enter(QLineEdit* field, const QString& text) {
+  Retype(field, text);
+  QTest::keyClick(field, Qt::Key_Return);
+}
+
+// Waits until the chart is drawn; it is drawn after the window has painted the report.
+inline void Drawn(const ChartPanel* chart) {
+  if (!QTest::qWaitFor([chart] { return !chart->DrawingPending(); }))
+    qWarning("%s not drawn", qPrintable(chart->objectName()));
 }
 
 template <typename T = QWidget>

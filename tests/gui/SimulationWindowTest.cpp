@@ -48,12 +48,6 @@ QStringList MessagesDuring(const std::function<void()>& action) {
   return messages;
 }
 
-void Retype(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-}
-
 }  // namespace
 
 class SimulationWindowTest : public QObject {

@@ -17,12 +17,6 @@ struct Criteria {
   QString pattern, sum, variation, width, max, min;
 };
 
-void Retype(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-}
-
 // Types both events into the open dialog, replacing what its fields held, and presses OK.
 void TypeEventsAndOk(TForm5* d, const QString& dice, const Criteria& a, const Criteria& b) {
   Retype(d->Edit2, dice);

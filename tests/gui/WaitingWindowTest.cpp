@@ -27,17 +27,6 @@ const QStringList OneEventHeading = {
 const QStringList TwoEventHeading = {" ", " ", " Procent       Talområde", " "};
 const QString NeverOccurs = " Hændelsen indtræffer ikke i nogen forsøg. ";
 
-void Retype(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-}
-
-void Enter(QLineEdit* field, const QString& text) {
-  Retype(field, text);
-  QTest::keyClick(field, Qt::Key_Return);
-}
-
 }  // namespace
 
 class WaitingWindowTest : public QObject {

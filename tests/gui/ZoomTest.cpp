@@ -21,18 +21,6 @@
 
 namespace {
 
-void Enter(QLineEdit* field, const QString& text) {
-  field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-  QTest::keyClick(field, Qt::Key_Return);
-}
-
-void Drawn(const ChartPanel* chart) {
-  if (!QTest::qWaitFor([chart] { return !chart->DrawingPending(); }))
-    qWarning("%s not drawn", qPrintable(chart->objectName()));
-}
-
 // The point sizes of a drawn chart's text: title, legend, and each shown axis's labels and title.
 QList<double> ChartTextSizes(const ChartPanel* chart) {
   Drawn(chart);
