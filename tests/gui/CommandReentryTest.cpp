@@ -14,23 +14,6 @@
 
 namespace {
 
-// Qt's warnings while a test runs, such as a dialog's exec() called while it runs.
-QStringList& Warnings() {
-  static QStringList warnings;
-  return warnings;
-}
-
-void RecordWarnings() {
-  static QtMessageHandler previous = nullptr;
-  previous =
-      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg &&
-            !text.startsWith(QLatin1String("This plugin does not support")))
-          Warnings() << text;
-        previous(type, context, text);
-      });
-}
-
 // A mouse click posted to widget at pos: it waits for the next pass of the event loop, with any
 // other click posted before that pass.
 void PostClick(QWidget* widget, QPoint pos) {
@@ -73,16 +56,16 @@ class CommandReentryTest : public QObject {
  private slots:
   void initTestCase() {
     PrepareWindowTests();
-    RecordWarnings();
+    RecordQtWarnings();
   }
   void init() {
     ModalMissed() = false;
-    Warnings().clear();
+    QtWarnings().clear();
     program = StartedProgram();
   }
   void cleanup() {
     QVERIFY(!ModalMissed());
-    QVERIFY2(Warnings().isEmpty(), qPrintable(Warnings().join('\n')));
+    QVERIFY2(QtWarnings().isEmpty(), qPrintable(QtWarnings().join('\n')));
     QVERIFY(!CommandUnderWay());
     program.reset();
   }

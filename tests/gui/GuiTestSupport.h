@@ -125,6 +125,25 @@ inline void SilencePlatformNotes() {
       });
 }
 
+// Qt's warnings since RecordQtWarnings, such as a dialog's exec() called while it runs; a test
+// that records them fails on any and clears the list when it has looked.
+inline QStringList& QtWarnings() {
+  static QStringList warnings;
+  return warnings;
+}
+
+// Records Qt's warnings in QtWarnings and silences the platform's notes.
+inline void RecordQtWarnings() {
+  static QtMessageHandler previous = nullptr;
+  previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        // The offscreen platform's notes on window-manager features it lacks are no fault.
+        if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+        if (type != QtDebugMsg && type != QtInfoMsg) QtWarnings() << text;
+        previous(type, context, text);
+      });
+}
+
 // Silences the platform's notes and arms the watchdog.
 inline void PrepareWindowTests() {
   SilencePlatformNotes();

@@ -192,23 +192,6 @@ QStringList BrokenReport(const QPlainTextEdit* memo, int confirmedDice) {
   return {QStringLiteral("the report shows %1 dice, the dialog confirmed %2").arg(dice).arg(confirmedDice)};
 }
 
-// Qt's warnings since the last look, such as a dialog's exec() called while it runs.
-QStringList& Warnings() {
-  static QStringList warnings;
-  return warnings;
-}
-
-void RecordWarnings() {
-  static QtMessageHandler previous = nullptr;
-  previous =
-      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        // The offscreen platform's notes on window-manager features it lacks are no fault.
-        if (text.startsWith(QLatin1String("This plugin does not support"))) return;
-        if (type != QtDebugMsg && type != QtInfoMsg) Warnings() << text;
-        previous(type, context, text);
-      });
-}
-
 // --- The monkey -----------------------------------------------------------------------------------
 
 struct Key {
@@ -376,9 +359,9 @@ class Monkey : public QObject {
     QStringList broken = BrokenInvariants(program.state, settled);
     // Between a dialog's OK and the report it asks for, the last report still shows.
     if (settled) broken += BrokenReport(program.Form2()->Memo1, confirmedDice);
-    for (const QString& warning : std::as_const(Warnings()))
+    for (const QString& warning : std::as_const(QtWarnings()))
       broken << QStringLiteral("Qt warned: %1").arg(warning);
-    Warnings().clear();
+    QtWarnings().clear();
     if (!broken.isEmpty() && failures.size() < 5) {
       failures << QStringLiteral("after step %1: %2\n  last steps:\n    %3")
                       .arg(step)
@@ -844,7 +827,7 @@ class MonkeyTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { RecordWarnings(); }
+  void initTestCase() { RecordQtWarnings(); }
 
   void randomInputKeepsTheStateSound() {
     const int steps = EnvironmentNumber("ZERBO_MONKEY_STEPS", 5000);
