@@ -20,6 +20,7 @@
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
@@ -183,5 +184,5 @@ class AccessibilityTest : public QObject {
   }
 };
 
-QTEST_MAIN(AccessibilityTest)
+ZERBO_TEST_MAIN(AccessibilityTest)
 #include "AccessibilityTest.moc"

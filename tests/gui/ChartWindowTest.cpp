@@ -26,6 +26,7 @@
 #include "app/Startup.h"
 #include "engine/Distribution.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/ReportCharts.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
@@ -501,5 +502,5 @@ class ChartWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(ChartWindowTest)
+ZERBO_TEST_MAIN(ChartWindowTest)
 #include "ChartWindowTest.moc"

@@ -9,6 +9,7 @@
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -143,5 +144,5 @@ class CommandReentryTest : public QObject {
   }
 };
 
-QTEST_MAIN(CommandReentryTest)
+ZERBO_TEST_MAIN(CommandReentryTest)
 #include "CommandReentryTest.moc"

@@ -20,6 +20,7 @@
 #include "engine/Distribution.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
@@ -312,5 +313,5 @@ class ContrastTest : public QObject {
   }
 };
 
-QTEST_MAIN(ContrastTest)
+ZERBO_TEST_MAIN(ContrastTest)
 #include "ContrastTest.moc"

@@ -8,6 +8,7 @@
 
 #include "GuiTestSupport.h"
 #include "engine/Distribution.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -302,5 +303,5 @@ class DistributionWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(DistributionWindowTest)
+ZERBO_TEST_MAIN(DistributionWindowTest)
 #include "DistributionWindowTest.moc"

@@ -7,6 +7,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -176,5 +177,5 @@ class EventDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(EventDialogTest)
+ZERBO_TEST_MAIN(EventDialogTest)
 #include "EventDialogTest.moc"

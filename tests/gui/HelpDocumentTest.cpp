@@ -9,6 +9,7 @@
 #include "engine/Erkl.h"
 #include "reports/OneEventReport.h"
 #include "reports/TwoEventReport.h"
+#include "tests/gui/WindowTestMain.h"
 
 namespace {
 
@@ -322,5 +323,5 @@ class HelpDocumentTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(HelpDocumentTest)
+ZERBO_TEST_GUILESS_MAIN(HelpDocumentTest)
 #include "HelpDocumentTest.moc"

@@ -6,6 +6,7 @@
 
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/HelpWindow.h"
 
@@ -128,5 +129,5 @@ class HelpWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(HelpWindowTest)
+ZERBO_TEST_MAIN(HelpWindowTest)
 #include "HelpWindowTest.moc"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/Icons.h"
 
 namespace {
@@ -65,5 +66,5 @@ class IconFilesTest : public QObject {
   }
 };
 
-QTEST_MAIN(IconFilesTest)
+ZERBO_TEST_MAIN(IconFilesTest)
 #include "IconFilesTest.moc"

@@ -1,6 +1,7 @@
 // The drawn icons: each size is drawn when it is asked for, the disabled picture is derived.
 #include <QtTest>
 
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/Icons.h"
 
 namespace {
@@ -60,5 +61,5 @@ class IconsTest : public QObject {
   }
 };
 
-QTEST_MAIN(IconsTest)
+ZERBO_TEST_MAIN(IconsTest)
 #include "IconsTest.moc"

@@ -13,6 +13,7 @@
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -122,5 +123,5 @@ class KeyboardTest : public QObject {
   }
 };
 
-QTEST_MAIN(KeyboardTest)
+ZERBO_TEST_MAIN(KeyboardTest)
 #include "KeyboardTest.moc"

@@ -14,6 +14,7 @@
 #include "app/Splash.h"
 #include "dialogs/Unit3.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -296,5 +297,5 @@ class MainWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(MainWindowTest)
+ZERBO_TEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

@@ -14,6 +14,7 @@
 #include "output/ReportOutput.h"
 #include "reports/OneEventReport.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
 #include "widgets/FilteredLineEdit.h"
@@ -252,5 +253,5 @@ class OneEventCheckerTest : public QObject {
   }
 };
 
-QTEST_MAIN(OneEventCheckerTest)
+ZERBO_TEST_MAIN(OneEventCheckerTest)
 #include "OneEventCheckerTest.moc"

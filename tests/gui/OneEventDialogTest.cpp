@@ -5,6 +5,7 @@
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -255,5 +256,5 @@ class OneEventDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(OneEventDialogTest)
+ZERBO_TEST_MAIN(OneEventDialogTest)
 #include "OneEventDialogTest.moc"

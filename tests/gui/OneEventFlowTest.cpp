@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -276,7 +277,13 @@ class OneEventFlowTest : public QObject {
     for (int tab = 0; tab < 12 && !form2->SpeedButton6->hasFocus(); ++tab) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QVERIFY(form2->SpeedButton6->hasFocus());
+    const QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(form2->SpeedButton6->hasFocus(),
+             qPrintable(QStringLiteral("focus on %1 in %2, active window %3")
+                            .arg(focus ? focus->objectName() : QStringLiteral("nothing"),
+                                 focus && focus->window() ? focus->window()->objectName() : QString(),
+                                 QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                              : QStringLiteral("none"))));
     bool opened = false;
     WhenModal("Form4", [&](QWidget* w) {
       opened = true;
@@ -287,5 +294,5 @@ class OneEventFlowTest : public QObject {
   }
 };
 
-QTEST_MAIN(OneEventFlowTest)
+ZERBO_TEST_MAIN(OneEventFlowTest)
 #include "OneEventFlowTest.moc"

@@ -3,6 +3,7 @@
 
 #include "reports/OneEventReport.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/WindowTestMain.h"
 
 namespace {
 
@@ -136,5 +137,5 @@ class OneEventReportTest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(OneEventReportTest)
+ZERBO_TEST_APPLESS_MAIN(OneEventReportTest)
 #include "OneEventReportTest.moc"

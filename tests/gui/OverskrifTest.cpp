@@ -11,6 +11,7 @@
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
 #include "reports/ReportLines.h"
+#include "tests/gui/WindowTestMain.h"
 
 class OverskrifTest : public QObject {
   Q_OBJECT
@@ -169,5 +170,5 @@ void OverskrifTest::memoLinesBecomeResultLines() {
   QCOMPARE(state.ResultLines, (LineList{" Øjentalsum: 7  ", " ", "", " P = 6/36"}));
 }
 
-QTEST_MAIN(OverskrifTest)
+ZERBO_TEST_MAIN(OverskrifTest)
 #include "OverskrifTest.moc"

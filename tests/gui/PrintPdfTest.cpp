@@ -14,6 +14,7 @@
 #include "output/Overskr.h"
 #include "output/QtReportPrinter.h"
 #include "output/ReportOutput.h"
+#include "tests/gui/WindowTestMain.h"
 
 class PrintPdfTest : public QObject {
   Q_OBJECT
@@ -118,5 +119,5 @@ void PrintPdfTest::failedJobShowsAMessage() {
   QCOMPARE(text, QString(" Udskrivningen mislykkedes "));
 }
 
-QTEST_MAIN(PrintPdfTest)
+ZERBO_TEST_MAIN(PrintPdfTest)
 #include "PrintPdfTest.moc"

@@ -21,6 +21,7 @@
 #include "output/QtReportPrinter.h"
 #include "output/ReportOutput.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/ReportMemo.h"
 
 namespace {
@@ -263,5 +264,5 @@ void PrintPreviewTest::previewButtonOfTheResultWindow() {
   QVERIFY(title.endsWith(": Zerbo"));
 }
 
-QTEST_MAIN(PrintPreviewTest)
+ZERBO_TEST_MAIN(PrintPreviewTest)
 #include "PrintPreviewTest.moc"

@@ -4,6 +4,7 @@
 #include "RecordingPrinter.h"
 #include "reports/PageLayout.h"
 #include "reports/PrintReport.h"
+#include "tests/gui/WindowTestMain.h"
 
 namespace {
 
@@ -227,5 +228,5 @@ void PrintReportTest::failedJobIsReported() {
   QCOMPARE(printer.ended, 0);
 }
 
-QTEST_GUILESS_MAIN(PrintReportTest)
+ZERBO_TEST_GUILESS_MAIN(PrintReportTest)
 #include "PrintReportTest.moc"

@@ -11,6 +11,7 @@
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/ReportMemo.h"
 
 namespace {
@@ -106,5 +107,5 @@ class ResultWindowOutputTest : public QObject {
   }
 };
 
-QTEST_MAIN(ResultWindowOutputTest)
+ZERBO_TEST_MAIN(ResultWindowOutputTest)
 #include "ResultWindowOutputTest.moc"

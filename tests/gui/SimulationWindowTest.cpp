@@ -12,6 +12,7 @@
 #include "engine/RandomPips.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Unit8.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -322,5 +323,5 @@ class SimulationWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(SimulationWindowTest)
+ZERBO_TEST_MAIN(SimulationWindowTest)
 #include "SimulationWindowTest.moc"

@@ -17,6 +17,7 @@
 
 #include "GuiTestSupport.h"
 #include "app/Startup.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/Icons.h"
 
 namespace {
@@ -171,5 +172,5 @@ class StartupTest : public QObject {
   }
 };
 
-QTEST_MAIN(StartupTest)
+ZERBO_TEST_MAIN(StartupTest)
 #include "StartupTest.moc"

@@ -9,6 +9,7 @@
 #include "dialogs/Unit5.h"
 #include "reports/TwoEventReport.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
 #include "widgets/FilteredLineEdit.h"
@@ -245,5 +246,5 @@ class TwoEventCheckerTest : public QObject {
   }
 };
 
-QTEST_MAIN(TwoEventCheckerTest)
+ZERBO_TEST_MAIN(TwoEventCheckerTest)
 #include "TwoEventCheckerTest.moc"

@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -287,5 +288,5 @@ class TwoEventDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(TwoEventDialogTest)
+ZERBO_TEST_MAIN(TwoEventDialogTest)
 #include "TwoEventDialogTest.moc"

@@ -7,6 +7,7 @@
 #include "GuiTestSupport.h"
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -242,5 +243,5 @@ class TwoEventFlowTest : public QObject {
   }
 };
 
-QTEST_MAIN(TwoEventFlowTest)
+ZERBO_TEST_MAIN(TwoEventFlowTest)
 #include "TwoEventFlowTest.moc"

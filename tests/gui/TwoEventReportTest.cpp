@@ -3,6 +3,7 @@
 
 #include "reports/TwoEventReport.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/WindowTestMain.h"
 
 namespace {
 
@@ -268,5 +269,5 @@ class TwoEventReportTest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TwoEventReportTest)
+ZERBO_TEST_APPLESS_MAIN(TwoEventReportTest)
 #include "TwoEventReportTest.moc"

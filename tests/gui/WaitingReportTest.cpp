@@ -4,6 +4,7 @@
 
 #include "LineLists.h"
 #include "reports/WaitingReport.h"
+#include "tests/gui/WindowTestMain.h"
 
 namespace {
 
@@ -249,5 +250,5 @@ class WaitingReportTest : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(WaitingReportTest)
+ZERBO_TEST_APPLESS_MAIN(WaitingReportTest)
 #include "WaitingReportTest.moc"

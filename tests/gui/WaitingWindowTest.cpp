@@ -14,6 +14,7 @@
 #include "dialogs/Unit5.h"
 #include "output/Overskr.h"
 #include "result/Unit2.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
 #include "widgets/ChartPanel.h"
@@ -555,5 +556,5 @@ class WaitingWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(WaitingWindowTest)
+ZERBO_TEST_MAIN(WaitingWindowTest)
 #include "WaitingWindowTest.moc"

@@ -11,6 +11,7 @@
 #include "engine/Distribution.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/WindowTestMain.h"
 #include "tools/Statunit.h"
 #include "tools/Unit6.h"
 #include "tools/Unit8.h"
@@ -279,5 +280,5 @@ class ZoomTest : public QObject {
   }
 };
 
-QTEST_MAIN(ZoomTest)
+ZERBO_TEST_MAIN(ZoomTest)
 #include "ZoomTest.moc"
