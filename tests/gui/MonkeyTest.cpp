@@ -671,8 +671,8 @@ class Monkey : public QObject {
 
   // Plans the way to the window visited least and takes its first step.
   void TakeRoute() {
-    const QStringList windows = {"Form3", "Form5", "Form4",    "Form6",     "StatForm",  "Form7",
-                                 "Form8", "Form9", "AboutBox", "Overskrif", "HelpWindow"};
+    const QStringList windows = {"Form3", "Form5", "Form4",    "Form6",     "StatForm",   "Form7",
+                                 "Form8", "Form9", "AboutBox", "Overskrif", "HelpWindow", "OutcomeWindow"};
     QString least = windows.at(Pick(static_cast<int>(windows.size())));
     for (const QString& window : windows) {
       if (targets[window] < targets[least]) least = window;
@@ -693,6 +693,9 @@ class Monkey : public QObject {
     } else if (least == "Form8") {
       ReportRoute(Chance(50));
       route.push_back(ResultButton("SpeedButton8"));
+    } else if (least == "OutcomeWindow") {
+      ReportRoute(Chance(50));
+      route.push_back(ResultButton("OutcomeButton"));
     } else if (least == "Form9") {
       route.push_back(MenuBar("Fordelinger1"));
       route.push_back(MenuItem(nullptr));
