@@ -193,7 +193,9 @@ void TForm2::MakeOneEventReport() {
   ShowLines(Memo1, lines);
   reported.reset();
   if (s.RetryFlag || s.CancelFlag) return;
-  reported = OutcomeRequest{.source = OutcomeSource::OneEvent, .dice = s.DiceCount, .event = s.WorkingEvent};
+  reported.emplace();
+  reported->dice = s.DiceCount;
+  reported->event = s.WorkingEvent;
 }
 
 void TForm2::MakeTwoEventReport() {
@@ -206,8 +208,11 @@ void TForm2::MakeTwoEventReport() {
   SetCommandEnabled(SpeedButton13, report.condBAEnabled);
   reported.reset();
   if (s.RetryFlag || s.CancelFlag) return;
-  reported = OutcomeRequest{
-      .source = OutcomeSource::TwoEvents, .dice = s.DiceCount, .event = s.EventA, .eventB = s.EventB};
+  reported.emplace();
+  reported->source = OutcomeSource::TwoEvents;
+  reported->dice = s.DiceCount;
+  reported->event = s.EventA;
+  reported->eventB = s.EventB;
 }
 
 void TForm2::SpeedButton1Click() { SpeedButton1->defaultAction()->trigger(); }

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <array>
 #include <map>
 #include <string>
 
@@ -142,7 +143,8 @@ OutcomeWindow::OutcomeWindow(Seam& seam)
   NeitherBox->setObjectName(QStringLiteral("NeitherBox"));
   NeitherBox->setToolTip(QStringLiteral("Vis også de kast, hvor hverken A eller B indtræffer"));
 
-  Venn = new VennCounts(this);
+  venn = new VennCounts(this);
+  Venn = venn;
   BuildLayout();
   FitOnScreen(this, PreferredSize);
 
@@ -193,7 +195,7 @@ void OutcomeWindow::Refresh() {
   const int32_t a = listing.countA;
   const int32_t b = listing.countB;
   const int32_t k = listing.countAB;
-  Venn->SetCounts(a - k, k, b - k, listing.outcomes - (a + b - k));
+  venn->SetCounts(a - k, k, b - k, listing.outcomes - (a + b - k));
   picturesFilled = false;
   if (DiceBox->isChecked()) FillPictures();
 }

@@ -39,7 +39,7 @@ class OutcomeWindow : public ToolWindow {
   QCheckBox* NeitherBox;        // two events: the throws of neither A nor B too
   QPlainTextEdit* OutcomeMemo;  // the report
   QTextEdit* DicePictures;      // the combinations as dice, in place of the report
-  VennCounts* Venn;             // two events: A and B as two circles with the four counts
+  QWidget* Venn;                // two events: A and B as two circles with the four counts
 
  protected:
   void FormActivate() override;
@@ -54,6 +54,7 @@ class OutcomeWindow : public ToolWindow {
   Seam& seam;
   OutcomeRequest request;
   OutcomeListing listing;
-  LineList lines;  // the report of the listing
+  LineList lines;    // the report of the listing
+  VennCounts* venn;  // Venn, drawn
   bool picturesFilled = false;
 };

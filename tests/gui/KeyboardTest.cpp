@@ -155,7 +155,7 @@ class KeyboardTest : public QObject {
       QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
       stops << w->focusWidget()->objectName();
       QTest::keyClick(w->focusWidget(), Qt::Key_T, Qt::AltModifier);
-      QVERIFY(w->DiceBox->isChecked());
+      QTRY_VERIFY(w->DiceBox->isChecked());  // a mnemonic clicks as the mouse does, a moment later
       QTest::keyClick(w, Qt::Key_F6);
       stops << w->focusWidget()->objectName();
       w->DiceBox->setChecked(false);

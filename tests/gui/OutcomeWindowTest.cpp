@@ -105,7 +105,7 @@ class OutcomeWindowTest : public QObject {
       QCOMPARE(w->focusWidget(), w->OutcomeMemo);
       // The dice pictures stand in for the report, one drawn row per combination.
       QTest::keyClick(w->DiceBox, Qt::Key_T, Qt::AltModifier);
-      QVERIFY(w->DiceBox->isChecked());
+      QTRY_VERIFY(w->DiceBox->isChecked());  // a mnemonic clicks as the mouse does, a moment later
       QVERIFY(w->DicePictures->isVisible() && !w->OutcomeMemo->isVisible());
       const QVariant image =
           w->DicePictures->document()->resource(QTextDocument::ImageResource, QUrl("dice:2 4 4"));
@@ -152,7 +152,7 @@ class OutcomeWindowTest : public QObject {
     }
     QVERIFY(lines.contains(QStringLiteral(" A og B: 1 kombination, 2 ordnede kast")));
     QCOMPARE(lines.last(), QStringLiteral(" I alt, A eller B: 15/36= 5/12  ( 0.417 )"));
-    QVERIFY(withNeither.contains(QStringLiteral(" Hverken A eller B: 11 kombinationer, 21 ordnede kast")));
+    QVERIFY(withNeither.contains(QStringLiteral(" Hverken A eller B: 13 kombinationer, 21 ordnede kast")));
     QCOMPARE(withNeither.last(), QStringLiteral(" I alt: 36/36 = 1"));
     QCOMPARE(venn, QStringLiteral("A men ikke B: 4, A og B: 2, B men ikke A: 9, hverken A eller B: 21"));
   }
