@@ -50,6 +50,8 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), CourierNew(16), this);
   Memo1->setAccessibleName(QStringLiteral("Fordeling"));
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
+  // The arrow keys move a cursor through the rows, so "Vis udfald" can be asked for any row by keys.
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));
   Bevel1 = toolbar.bevel;
@@ -57,8 +59,7 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
   SpeedButton4 = toolbar.close;
-  Chart = new ChartPanel("Chart", this);
-  ChartButton = AddChartButton(toolbar, {Chart});
+  // "Vis udfald" before the chart's toggle, which stands next to the close button.
   OutcomeButton = AddCommandButton(toolbar, "OutcomeButton",
                                    {.name = "Vis udfald",
                                     .hint = "Vis udfald: kombinationerne bag rækken, som markøren står i",
@@ -66,6 +67,8 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
                                     .key = OutcomeShortcut},
                                    [this] { ShowRowOutcomes(Memo1->textCursor().blockNumber()); });
   SetCommandEnabled(OutcomeButton, false);
+  Chart = new ChartPanel("Chart", this);
+  ChartButton = AddChartButton(toolbar, {Chart});
   // A double click on a row shows its outcomes too.
   Memo1->viewport()->installEventFilter(this);
 

@@ -354,8 +354,10 @@ class Monkey : public QObject {
     ++depth;
     Act();
     --depth;
-    // Settled: no handler of an earlier step waits below this one in a modal window's loop.
-    const bool settled = depth == 0 && Front() == nullptr;
+    // Settled: no handler of an earlier step waits below this one in a modal window's loop, and no
+    // command either: a posted click's command (a new event) runs below the monkey's steps, and
+    // between its dialog's OK and the report it asks for, the last report still shows.
+    const bool settled = depth == 0 && Front() == nullptr && !CommandUnderWay();
     QStringList broken = BrokenInvariants(program.state, settled);
     // Between a dialog's OK and the report it asks for, the last report still shows.
     if (settled) broken += BrokenReport(program.Form2()->Memo1, confirmedDice);
