@@ -10,6 +10,7 @@
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
 #include "result/Unit2.h"
+#include "tools/OutcomeWindow.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
@@ -56,6 +57,7 @@ void Program::CreateToolWindows() {
   form7 = new TForm7(*this);
   form8 = new TForm8(*this);
   form9 = new TForm9(*this);
+  outcomes = new OutcomeWindow(*this);
 }
 
 void Program::BindExampleLists() {
@@ -97,6 +99,8 @@ void Program::Open(WindowCommand command) {
   }
 }
 
+void Program::ShowOutcomes(const OutcomeRequest& request) { Outcomes()->ShowOutcomes(request); }
+
 void Program::EventDialogCancelled() { form2->Memo1->clear(); }
 
 TForm3* Program::Form3() {
@@ -130,4 +134,8 @@ TForm8* Program::Form8() {
 TForm9* Program::Form9() {
   EnsureToolWindows();
   return form9;
+}
+OutcomeWindow* Program::Outcomes() {
+  EnsureToolWindows();
+  return outcomes;
 }

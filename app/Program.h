@@ -22,6 +22,7 @@ class TForm9;
 class TOverskrif;
 class TStatForm;
 class TForm7;
+class OutcomeWindow;
 
 // When the windows after the heading dialog are made: all at once with the first four, or just
 // after the main window's first paint, so that the main window is on screen sooner.
@@ -45,6 +46,7 @@ class Program final : public Seam {
   QWidget* Owner() const override;
   void ShowHelp(QWidget* asker) override;
   void Open(WindowCommand command) override;
+  void ShowOutcomes(const OutcomeRequest& request) override;
   void EventDialogCancelled() override;
 
   // Whether the windows from the one-event dialog on are made yet.
@@ -64,6 +66,7 @@ class Program final : public Seam {
   TForm7* Form7();
   TForm8* Form8();
   TForm9* Form9();
+  OutcomeWindow* Outcomes();
 
   AppState state;
 
@@ -87,6 +90,7 @@ class Program final : public Seam {
   TForm7* form7 = nullptr;
   TForm8* form8 = nullptr;
   TForm9* form9 = nullptr;
+  OutcomeWindow* outcomes = nullptr;
 
   QPointer<HelpWindow> help;
   bool toolWindowsAfterFirstPaint = false;

@@ -83,6 +83,8 @@ struct PatternGroup {
   std::array<int32_t, MaxGroupEntries + 1> DigitMult{};   // slots 1..6
   std::array<int32_t, MaxGroupEntries + 1> DigitValue{};  // slots 1..6
   std::array<int32_t, MaxGroupEntries + 1> LetterMult{};  // slots 1..6, sorted descending after the parse
+
+  bool operator==(const PatternGroup&) const = default;
 };
 
 // A list of example throws (the throw checkers' lists). The engine writes the lists through this
@@ -115,6 +117,8 @@ struct ExampleLists {
   ExampleList* A = nullptr;         // two-event throw checker: throws of A
   ExampleList* B = nullptr;         // throws of B
   ExampleList* AB = nullptr;        // throws of A and B together
+
+  bool operator==(const ExampleLists&) const = default;
 };
 
 using LineList = std::vector<std::string>;
@@ -203,6 +207,9 @@ struct AppState {
 
   // The examples lists the enumerations write to.
   ExampleLists Examples;
+
+  // Every field alike: the tests compare a state before and after work that must leave it alone.
+  bool operator==(const AppState&) const = default;
 };
 
 // A criterion, typed field or heading takes part when its text sorts after a single blank.

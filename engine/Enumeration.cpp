@@ -92,14 +92,15 @@ void LeaveLastOutcome(AppState& s) { s.FaceCounts.fill(0); }
 
 // The hits of the given criteria of event e on every combination of the current dice, with the
 // pattern tested against the table in s; bit c stands for criterion c.
-void EvaluateCombos(const AppState& s, const EventSpec& e, const GivenFlags& given, ComboBytes& hits) {
-  const std::vector<FaceCombo>& combos = FaceCombos().combos[static_cast<size_t>(s.DiceCount)];
+void EvaluateCombos(int dice, const EventSpec& e, const GivenFlags& given, const PatternGroupArray& groups,
+                    const SlashArray& slashAfter, int32_t groupCount, ComboBytes& hits) {
+  const std::vector<FaceCombo>& combos = FaceCombos().combos[static_cast<size_t>(dice)];
   const uint64_t sums = given[CritSum] ? AcceptedValues(e.SumList) : 0;
   const uint64_t variations = given[CritVariation] ? AcceptedValues(e.VariationList) : 0;
   const uint64_t widths = given[CritWidth] ? AcceptedValues(e.WidthList) : 0;
   const uint64_t highs = given[CritMax] ? AcceptedValues(e.MaxList) : 0;
   const uint64_t lows = given[CritMin] ? AcceptedValues(e.MinList) : 0;
-  const bool pattern = given[CritPattern] && s.GroupCount > 0;
+  const bool pattern = given[CritPattern] && groupCount > 0;
   for (size_t r = 0; r < combos.size(); ++r) {
     const FaceCombo& c = combos[r];
     uint8_t bits = 0;
@@ -108,11 +109,16 @@ void EvaluateCombos(const AppState& s, const EventSpec& e, const GivenFlags& giv
     bits |= ((widths >> (c.highest - c.lowest)) & 1) << CritWidth;
     bits |= ((highs >> c.highest) & 1) << CritMax;
     bits |= ((lows >> c.lowest) & 1) << CritMin;
-    if (pattern && PatternMatches(s.PatternGroups, s.SlashAfter, s.GroupCount, c.counts, c.sorted)) {
+    if (pattern && PatternMatches(groups, slashAfter, groupCount, c.counts, c.sorted)) {
       bits |= Bit(CritPattern);
     }
     hits[r] = bits;
   }
+}
+
+// The same against the pattern table in s, for the dice of s.
+void EvaluateCombos(const AppState& s, const EventSpec& e, const GivenFlags& given, ComboBytes& hits) {
+  EvaluateCombos(s.DiceCount, e, given, s.PatternGroups, s.SlashAfter, s.GroupCount, hits);
 }
 
 // Whether the event occurs on hits, when its pattern is tested against a table with groups
@@ -469,4 +475,17 @@ TwoEventPasses EnumerateTwoEventReport(AppState& s) {
   h.firstB = h.laterB;
   CountAndListTwoEvents(s, h);
   return passes;
+}
+
+ComboFlags EventOnCombos(int dice, const EventSpec& event, const PatternGroupArray& groups,
+                         const SlashArray& slashAfter, int32_t groupCount) {
+  ComboFlags occurs{};
+  if (dice < 1 || dice > MaxDice) return occurs;
+  const GivenFlags given = GivenCriteria(event);
+  const uint8_t givenBits = BitsOf(given);
+  ComboBytes hits{};
+  EvaluateCombos(dice, event, given, groups, slashAfter, groupCount, hits);
+  const size_t combos = FaceCombos().combos[static_cast<size_t>(dice)].size();
+  for (size_t r = 0; r < combos; ++r) occurs[r] = (hits[r] & givenBits) == givenBits;
+  return occurs;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/AppState.h"
+#include "engine/FaceCombos.h"
+#include "engine/PatternTable.h"
 
 // Reads a throw of DiceCount pip digits into Throw. A text that is not exactly DiceCount
 // characters "1".."6" is refused: it returns false and Throw is left unchanged.
@@ -80,3 +82,12 @@ struct TwoEventPasses {
 // the same for EventB, then EnumerateTwoEvents. Leaves the state exactly as those five calls do
 // and returns what each event's own pass left.
 TwoEventPasses EnumerateTwoEventReport(AppState& s);
+
+// One flag per face-count combination of a number of dice, by its rank in FaceCombos().combos.
+using ComboFlags = std::array<bool, MaxCombos>;
+
+// Whether event (its value lists read) occurs on each combination of dice dice, its pattern tested
+// against the given table; a table without groups matches nothing. The criteria the enumerations
+// count by, on the combinations instead of the outcomes, and without touching any state.
+ComboFlags EventOnCombos(int dice, const EventSpec& event, const PatternGroupArray& groups,
+                         const SlashArray& slashAfter, int32_t groupCount);

@@ -16,9 +16,9 @@ const char* const TooManyGroupsMessage = "Udtrykket har mere end 20 grupper";
 bool IsPip(char c) { return c >= '1' && c <= '6'; }
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
-void Fail(AppState& s, std::string message) {
-  s.ErrorText = std::move(message);
-  s.RetryFlag = true;
+void Fail(const PatternParse& p, std::string message) {
+  p.error = std::move(message);
+  p.retry = true;
 }
 
 void AddDigitRun(PatternGroup& g, int value, int length) {
@@ -199,15 +199,12 @@ void SortDescending(AppState& s, int lo, int hi) {
   }
 }
 
-void ParsePattern(AppState& s) {
+void ParsePatternText(const std::string& text, int32_t dice, PatternParse p) {
   for (int j = 1; j <= MaxPatternGroups; ++j) {
-    s.PatternGroups[j] = PatternGroup{};
-    s.PatternGroups[j].Positive = true;
-    s.SlashAfter[j] = false;
+    p.groups[j] = PatternGroup{};
+    p.groups[j].Positive = true;
+    p.slashAfter[j] = false;
   }
-  s.CancelFlag = false;
-
-  const std::string& text = s.WorkingEvent.PatternText;
   size_t pos = 0;
   int j = 1;
   bool atGroupStart = true;
@@ -218,7 +215,7 @@ void ParsePattern(AppState& s) {
     const int g = j;
     if (pos < text.size()) {
       const char c = text[pos];
-      PatternGroup& group = s.PatternGroups[j];
+      PatternGroup& group = p.groups[j];
       if (c == '0') {
         ++group.ZeroCount;
         ++pos;
@@ -239,44 +236,49 @@ void ParsePattern(AppState& s) {
         atGroupStart = false;
       } else if (c == '-') {
         if (!atGroupStart && j == MaxPatternGroups) {
-          Fail(s, TooManyGroupsMessage);
+          Fail(p, TooManyGroupsMessage);
         } else {
           if (atGroupStart) {
             minusSeen = true;
           } else {
             ++j;
           }
-          s.PatternGroups[j].Positive = false;
+          p.groups[j].Positive = false;
           ++pos;
         }
       } else if (c == '/') {
         if (minusSeen) {
-          Fail(s, MinusInSlashMessage);
+          Fail(p, MinusInSlashMessage);
         } else if (j == MaxPatternGroups) {
-          Fail(s, TooManyGroupsMessage);
+          Fail(p, TooManyGroupsMessage);
         } else {
-          s.SlashAfter[j] = true;
+          p.slashAfter[j] = true;
           ++j;
           atGroupStart = true;
           ++pos;
         }
       } else {
-        Fail(s, BadCharacterMessage);
+        Fail(p, BadCharacterMessage);
       }
     }
-    const PatternGroup& checked = s.PatternGroups[g];
+    const PatternGroup& checked = p.groups[g];
     // A seventh letter fails whatever DiceCount holds: the group has no slot for it.
-    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > s.DiceCount ||
-        seventhLetter) {
-      Fail(s, "Udtrykket kan ikke fortolkes med " + std::to_string(s.DiceCount) + " terninger");
+    if (checked.DigitEntryCount + checked.LetterEntryCount + checked.ZeroCount > dice || seventhLetter) {
+      Fail(p, "Udtrykket kan ikke fortolkes med " + std::to_string(dice) + " terninger");
     }
-  } while (pos < text.size() && !s.RetryFlag);
+  } while (pos < text.size() && !p.retry);
 
-  s.GroupCount = s.RetryFlag ? 0 : j;
+  p.groupCount = p.retry ? 0 : j;
   for (int k = 1; k <= MaxPatternGroups; ++k) {
-    auto& mult = s.PatternGroups[k].LetterMult;
+    auto& mult = p.groups[k].LetterMult;
     std::sort(mult.begin() + 1, mult.end(), std::greater<>());
   }
+}
+
+void ParsePattern(AppState& s) {
+  s.CancelFlag = false;
+  ParsePatternText(s.WorkingEvent.PatternText, s.DiceCount,
+                   {s.PatternGroups, s.SlashAfter, s.GroupCount, s.RetryFlag, s.ErrorText});
 }
 
 void TestPattern(AppState& s) { TestPatternTable(s, s.PatternGroups, s.SlashAfter, s.GroupCount); }

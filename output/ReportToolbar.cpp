@@ -66,17 +66,31 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
   return bar;
 }
 
+namespace {
+
+// The button of command, put into toolbar before its close button.
+QToolButton* InsertBeforeClose(const ReportToolbar& toolbar, const char* name, QAction* command) {
+  QToolButton* button = MakeCommandButton(name, command, toolbar.bevel);
+  auto* row = static_cast<QBoxLayout*>(toolbar.bevel->layout());
+  const int closeAt = toolbar.close ? row->indexOf(toolbar.close) : -1;
+  row->insertWidget(closeAt >= 0 ? closeAt : row->count(), button);
+  return button;
+}
+
+}  // namespace
+
 QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts) {
   QWidget* window = toolbar.bevel->window();
   QAction* command = MakeToggleCommand(
       window, "ChartButton",
       {.text = "Diagram", .hint = "Vis eller skjul diagrammet", .icon = ChartIcon(), .key = ChartShortcut},
       std::move(showCharts));
-  QToolButton* button = MakeCommandButton("ChartButton", command, toolbar.bevel);
-  auto* row = static_cast<QBoxLayout*>(toolbar.bevel->layout());
-  const int closeAt = toolbar.close ? row->indexOf(toolbar.close) : -1;
-  row->insertWidget(closeAt >= 0 ? closeAt : row->count(), button);
-  return button;
+  return InsertBeforeClose(toolbar, "ChartButton", command);
+}
+
+QToolButton* AddCommandButton(const ReportToolbar& toolbar, const char* name, const CommandLook& look,
+                              std::function<void()> run) {
+  return InsertBeforeClose(toolbar, name, MakeCommand(toolbar.bevel->window(), name, look, std::move(run)));
 }
 
 QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts) {

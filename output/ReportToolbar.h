@@ -10,6 +10,7 @@ class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 class ReportOutput;
+struct CommandLook;
 
 // What a window does before the shared output takes over: fill the lines that printing takes
 // (ResultLines, or AltResultLines for the waiting-time windows), and put its report on the clipboard.
@@ -57,3 +58,7 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
 QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts);
 // The same for a window whose charts are widgets shown or hidden together.
 QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts);
+
+// Adds a command of the window's own, named name, to toolbar before its close button.
+QToolButton* AddCommandButton(const ReportToolbar& toolbar, const char* name, const CommandLook& look,
+                              std::function<void()> run);

@@ -78,9 +78,19 @@ QFrame* TForm2::BuildToolbar() {
   SpeedButton6 = button("SpeedButton6", "Tjek kast", GlassesTickIcon(), &TForm2::SpeedButton6Click);
   SpeedButton7 = button("SpeedButton7", "Ventetid", DigitsIcon(), &TForm2::SpeedButton7Click);
   SpeedButton8 = button("SpeedButton8", "Udfør kast", TwoDiceIcon(), &TForm2::SpeedButton8Click);
+  OutcomeButton = MakeCommandButton("OutcomeButton",
+                                    MakeCommand(this, "OutcomeButton",
+                                                {.name = "Vis udfald",
+                                                 .hint = "Vis udfald: kombinationerne bag sandsynlighederne",
+                                                 .icon = OutcomesIcon(),
+                                                 .key = OutcomeShortcut},
+                                                [this] { OutcomeButtonClick(); }),
+                                    Bevel2);
+  SetCommandEnabled(OutcomeButton, false);
   SpeedButton5 = button("SpeedButton5", nullptr, ExitDoorIcon(), &TForm2::SpeedButton5Click);
   SpeedButton5->setAccessibleName(QStringLiteral("Afslut"));
-  for (QToolButton* button : {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton5}) {
+  for (QToolButton* button :
+       {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, OutcomeButton, SpeedButton5}) {
     eventCommands->addWidget(button);
   }
 
@@ -148,6 +158,7 @@ void TForm2::RunEventLoop() {
     ShowEventDialog();
     if (s.RetryFlag || s.CancelFlag) {
       Memo1->clear();
+      reported.reset();
     } else {
       MakeReport();
     }
@@ -166,6 +177,7 @@ void TForm2::MakeReport() {
 
 void TForm2::SetEventToolsEnabled(bool enabled) {
   for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) SetCommandEnabled(button, enabled);
+  SetCommandEnabled(OutcomeButton, enabled && reported.has_value());
 }
 
 void TForm2::SetCombinedButtonsEnabled(bool enabled) {
@@ -179,6 +191,11 @@ void TForm2::MakeOneEventReport() {
   const LineList lines = OneEventReportLines(s);
   if (s.RetryFlag) ShowMessage(this, "Ups ", s.ErrorText);
   ShowLines(Memo1, lines);
+  reported.reset();
+  if (s.RetryFlag || s.CancelFlag) return;
+  reported.emplace();
+  reported->dice = s.DiceCount;
+  reported->event = s.WorkingEvent;
 }
 
 void TForm2::MakeTwoEventReport() {
@@ -189,6 +206,13 @@ void TForm2::MakeTwoEventReport() {
   for (const std::string& message : report.messages) ShowMessage(this, "Ups ", message);
   SetCommandEnabled(SpeedButton12, report.condABEnabled);
   SetCommandEnabled(SpeedButton13, report.condBAEnabled);
+  reported.reset();
+  if (s.RetryFlag || s.CancelFlag) return;
+  reported.emplace();
+  reported->source = OutcomeSource::TwoEvents;
+  reported->dice = s.DiceCount;
+  reported->event = s.EventA;
+  reported->eventB = s.EventB;
 }
 
 void TForm2::SpeedButton1Click() { SpeedButton1->defaultAction()->trigger(); }
@@ -200,6 +224,7 @@ void TForm2::SpeedButton4Click() {
        {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11}) {
     SetCommandEnabled(button, enabled);
   }
+  SetCommandEnabled(OutcomeButton, enabled && reported.has_value());
 }
 
 void TForm2::SpeedButton5Click() { seam.Owner()->close(); }
@@ -216,6 +241,10 @@ void TForm2::SpeedButton7Click() {
 }
 
 void TForm2::SpeedButton8Click() { seam.Open(WindowCommand::Simulation); }
+
+void TForm2::OutcomeButtonClick() {
+  if (reported) seam.ShowOutcomes(*reported);
+}
 
 // The new line may fall below the visible part of a long report, so it is scrolled into view.
 void TForm2::AppendOnce(QToolButton* button, const std::string& line) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
+
+#include "engine/OutcomeList.h"
 
 class Seam;
 class QFrame;
@@ -21,7 +24,7 @@ class TForm2 : public QWidget {
 
   // Shows the event dialog of the current mode until a report is made or the dialog is cancelled.
   void RunEventLoop();
-  // Throw checker, waiting time and simulation.
+  // Throw checker, waiting time, simulation and, while a report is shown, its outcomes.
   void SetEventToolsEnabled(bool enabled);
   // The five buttons of Panel3.
   void SetCombinedButtonsEnabled(bool enabled);
@@ -40,6 +43,7 @@ class TForm2 : public QWidget {
   QToolButton* SpeedButton6;
   QToolButton* SpeedButton7;
   QToolButton* SpeedButton8;
+  QToolButton* OutcomeButton;  // "Vis udfald": the combinations behind the report's counts
   QFrame* Panel3;
   QFrame* Bevel3;
   QToolButton* SpeedButton9;
@@ -57,6 +61,7 @@ class TForm2 : public QWidget {
   void SpeedButton6Click();
   void SpeedButton7Click();
   void SpeedButton8Click();
+  void OutcomeButtonClick();
   void SpeedButton9Click();
   void SpeedButton10Click();
   void SpeedButton11Click();
@@ -74,4 +79,6 @@ class TForm2 : public QWidget {
   void AppendOnce(QToolButton* button, const std::string& line);
 
   Seam& seam;
+  // What the report shown was made of, for the outcome window; none while no report is shown.
+  std::optional<OutcomeRequest> reported;
 };

@@ -3,6 +3,8 @@
 // windows and charts that read them.
 #pragma once
 
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "engine/AppState.h"
@@ -48,3 +50,53 @@ inline void SumSevenAndLowerDieThree(AppState& s) {
   ParseEventLists(s.EventA);
   ParseEventLists(s.EventB);
 }
+
+// Random events as a lesson may state them, good and bad texts alike: the value lists and pip
+// patterns of the enumeration tests, drawn from the generator given.
+class RandomEvents {
+ public:
+  explicit RandomEvents(std::mt19937& random) : random(random) {}
+
+  // True one time in `in`.
+  bool Chance(int in) { return std::uniform_int_distribution<int>(1, in)(random) == 1; }
+  int Number(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
+  template <typename Pool>
+  auto Pick(const Pool& pool) {
+    return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(random)];
+  }
+
+  // A pip pattern: a known one half the time, else up to twelve characters of digits, letters,
+  // "-" and "/".
+  std::string Pattern() {
+    static const char* const whole[] = {"",     " ",  "aabb0/ab-66", "6-5",   "abcdefg",
+                                        "-1/2", "1/", "1-",          "a6-bb", "1",
+                                        "a",    "0",  "-6",          "aab",   "-2-3-a0-bb"};
+    if (Chance(2)) return std::string(Pick(whole));
+    std::string text;
+    const std::string alphabet = "0123456abcd-/";
+    for (int k = Number(1, 12); k > 0; --k) text += alphabet[static_cast<size_t>(Number(0, 12))];
+    return text;
+  }
+
+  // A value-list text: a known one half the time, else a range of two numbers 0..36.
+  std::string Values() {
+    static const char* const whole[] = {"",     " ",     "7",   "2..4", "..10", "15..25",
+                                        "5..3", "1,3,5", "3..", "x",    "0"};
+    if (Chance(2)) return std::string(Pick(whole));
+    return std::to_string(Number(0, 36)) + ".." + std::to_string(Number(0, 36));
+  }
+
+  // An event with each criterion given half the time, its value lists read.
+  EventSpec Event() {
+    EventSpec e;
+    for (std::string* text : {&e.SumText, &e.VariationText, &e.WidthText, &e.MaxText, &e.MinText}) {
+      if (Chance(2)) *text = Values();
+    }
+    if (Chance(2)) e.PatternText = Pattern();
+    ParseEventLists(e);
+    return e;
+  }
+
+ private:
+  std::mt19937& random;
+};

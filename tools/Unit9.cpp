@@ -1,15 +1,18 @@
 // The distribution window.
 #include "tools/Unit9.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,13 +20,16 @@
 
 #include "engine/ChartData.h"
 #include "engine/Distribution.h"
+#include "engine/OutcomeList.h"
 #include "output/ReportToolbar.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/Command.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
+#include "widgets/Messages.h"
 #include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
 
@@ -35,6 +41,8 @@ constexpr int TableColumns = 56;
 constexpr int TableLines = 40;
 // The chart's width beside the table where the screen has room.
 constexpr int ChartWidth = 480;
+// The table's first row: after a blank line, the title, a blank line, the column heads and a blank line.
+constexpr int FirstRowLine = 5;
 
 }  // namespace
 
@@ -42,6 +50,8 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   Memo1 = MakeReportMemo(QStringLiteral("Memo1"), CourierNew(16), this);
   Memo1->setAccessibleName(QStringLiteral("Fordeling"));
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
+  // The arrow keys move a cursor through the rows, so "Vis udfald" can be asked for any row by keys.
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));
   Bevel1 = toolbar.bevel;
@@ -49,8 +59,18 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
   SpeedButton4 = toolbar.close;
+  // "Vis udfald" before the chart's toggle, which stands next to the close button.
+  OutcomeButton = AddCommandButton(toolbar, "OutcomeButton",
+                                   {.name = "Vis udfald",
+                                    .hint = "Vis udfald: kombinationerne bag rækken, som markøren står i",
+                                    .icon = OutcomesIcon(),
+                                    .key = OutcomeShortcut},
+                                   [this] { ShowRowOutcomes(Memo1->textCursor().blockNumber()); });
+  SetCommandEnabled(OutcomeButton, false);
   Chart = new ChartPanel("Chart", this);
   ChartButton = AddChartButton(toolbar, {Chart});
+  // A double click on a row shows its outcomes too.
+  Memo1->viewport()->installEventFilter(this);
 
   Label1 = MakeLabel("Label1", QStringLiteral("Antal terninger (2..6):"), this);
 
@@ -122,6 +142,8 @@ void TForm9::SizeToTable(const ReportAndChart& both) {
 
 void TForm9::FormActivate() {
   Memo1->clear();
+  rowValues.clear();
+  SetCommandEnabled(OutcomeButton, false);
   Chart->Draw(ClearChart);
   Edit1->setFocus();
 }
@@ -142,5 +164,41 @@ void TForm9::Compute() {
   AppState& s = seam.State();
   ComputeDistribution(s, *dice);
   ShowLines(Memo1, BuildDistributionTable(s));
+  tableDice = s.DiceCount;
+  tableKind = s.DistributionKind;
+  tableTitle = QString::fromStdString(s.DistributionTitle);
+  rowValues.clear();
+  for (const DistributionRow& row : CountedRows(s).Rows) rowValues.append(row.Value);
+  SetCommandEnabled(OutcomeButton, !rowValues.isEmpty());
   Chart->Draw([data = BuildDistributionChart(s)](QChart* chart) { ShowDistributionChart(chart, data); });
+}
+
+// The row the cursor is on, or the first row when the cursor stands above the rows (as it does
+// after a computation); below the rows nothing is shown but a note.
+void TForm9::ShowRowOutcomes(int line) {
+  if (rowValues.isEmpty()) return;
+  const int row = std::max(line - FirstRowLine, 0);
+  if (row >= rowValues.size()) {
+    ShowMessage(this, "Ups", " Stil markøren i en række af tabellen ");
+    return;
+  }
+  OutcomeRequest request;
+  request.source = OutcomeSource::DistributionRow;
+  request.dice = tableDice;
+  request.distributionKind = tableKind;
+  request.distributionTitle = tableTitle.toStdString();
+  request.value = rowValues[row];
+  seam.ShowOutcomes(request);
+}
+
+bool TForm9::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonDblClick && !rowValues.isEmpty()) {
+    const int line =
+        Memo1->cursorForPosition(static_cast<QMouseEvent*>(event)->position().toPoint()).blockNumber();
+    if (line >= FirstRowLine && line < FirstRowLine + rowValues.size()) {
+      RunCommand(this, [this, line] { ShowRowOutcomes(line); });
+      return true;
+    }
+  }
+  return ToolWindow::eventFilter(watched, event);
 }

@@ -2,6 +2,10 @@
 // or lowest pip over every outcome of 1 to 6 dice, as a table and as a chart.
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <cstdint>
+
 #include "widgets/ToolWindow.h"
 
 class ChartPanel;
@@ -31,7 +35,8 @@ class TForm9 : public ToolWindow {
   QPushButton* BitBtn1;
   QPlainTextEdit* Memo1;
   QToolButton* ChartButton;
-  ChartPanel* Chart;  // the table's bars beside or under it
+  QToolButton* OutcomeButton;  // "Vis udfald" of the row the table's cursor is on
+  ChartPanel* Chart;           // the table's bars beside or under it
 
  protected:
   void FormActivate() override;
@@ -43,6 +48,14 @@ class TForm9 : public ToolWindow {
   void Edit1KeyPress();
   void BitBtn1Click();
   void Compute();
+  // The outcomes behind the table's row in line (counted from 0), when it is a row.
+  void ShowRowOutcomes(int line);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Seam& seam;
+  // What the table shown was made of: its dice, kind and title, and the value of each row.
+  int32_t tableDice = 0;
+  int32_t tableKind = 0;
+  QString tableTitle;
+  QList<int32_t> rowValues;
 };

@@ -18,6 +18,8 @@ inline constexpr const char* PreviewShortcut = "Ctrl+Shift+P";
 inline constexpr const char* HeadingShortcut = "Ctrl+H";
 inline constexpr const char* CopyShortcut = "Ctrl+Shift+C";
 inline constexpr const char* ChartShortcut = "Ctrl+Shift+D";
+// The key of "Vis udfald" in the result window and the distribution window.
+inline constexpr const char* OutcomeShortcut = "Ctrl+U";
 
 // What the user sees of a command. text is shown on a button or in a menu (a picture button shows
 // only its picture), hint is the tool tip; either may be null. key is a key sequence in the

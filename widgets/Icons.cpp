@@ -99,6 +99,17 @@ void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize
   p.drawText(box, Qt::AlignCenter, text);
 }
 
+// A list of combinations: two small dice on the left of lines of text, and a total under them.
+void DrawOutcomeList(QPainter& p) {
+  DrawDie(p, QRectF(2, 3, 10, 10), 3, Qt::white, Ink);
+  DrawDie(p, QRectF(2, 15, 10, 10), 5, QColor(220, 40, 40), Qt::white);
+  p.setPen(QPen(QColor(30, 110, 200), 2, Qt::SolidLine, Qt::RoundCap));
+  for (double y : {6.0, 10.0, 18.0, 22.0}) p.drawLine(QPointF(15, y), QPointF(29, y));
+  p.setPen(QPen(Ink, 1.6));
+  p.drawLine(QPointF(15, 27), QPointF(29, 27));
+  p.drawLine(QPointF(15, 30), QPointF(29, 30));
+}
+
 // The program's die: red, showing five.
 void DrawRedDie(QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); }
 
@@ -283,6 +294,15 @@ QIcon ChartIcon() {
     rising.cubicTo(QPointF(12, 9), QPointF(18, 7), QPointF(28, 6));
     p.drawPath(rising);
   });
+}
+
+QIcon OutcomesIcon() { return MakeIcon(DrawOutcomeList); }
+
+void DrawPlainDie(QPainter& painter, const QRectF& box, int pips, const QColor& body, const QColor& pip) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawDie(painter, box, pips, body, pip);
+  painter.restore();
 }
 
 void DrawProgramIcon(QPainter& painter, int size) { DrawScaled(painter, size, DrawRedDie); }

@@ -1,8 +1,10 @@
 // The program's pictures, drawn in code: toolbar glyphs, the program icon and the About icon.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QRectF>
 
 class QPainter;
 
@@ -23,6 +25,11 @@ QIcon OkIcon();
 QIcon DistributionIcon();
 // A framed chart: falling bars and a rising line.
 QIcon ChartIcon();
+// Two dice beside lines of a list over a total: the outcomes behind a count.
+QIcon OutcomesIcon();
+
+// One die showing pips (1..6) in box, in the given body and pip colours, framed in dark ink.
+void DrawPlainDie(QPainter& painter, const QRectF& box, int pips, const QColor& body, const QColor& pip);
 
 // The program icon, one red die showing five, drawn into a square of size x size from the
 // painter's origin; the windows, the About box and the desktop's icon files all come from it.

@@ -7,6 +7,7 @@
 
 class QWidget;
 class ReportOutput;
+struct OutcomeRequest;
 
 // The commands of the result window that open another window; the program opens the one of the
 // current event mode.
@@ -28,6 +29,9 @@ class Seam {
   virtual void ShowHelp(QWidget* asker) = 0;
   // Opens the window that answers command, modally, and returns when it closes.
   virtual void Open(WindowCommand command) = 0;
+  // Opens the outcome window ("Udfald") on what request lists, modally, and returns when it
+  // closes; the result window and the distribution window ask for it.
+  virtual void ShowOutcomes(const OutcomeRequest& request) = 0;
   // An event dialog was cancelled: the result window shows no report.
   virtual void EventDialogCancelled() = 0;
 

@@ -311,38 +311,11 @@ TwoEventPasses PlainTwoEventReport(AppState& s) {
 // A state with random events and with what earlier work may have left, and its four lists.
 struct RandomCase {
   RandomCase(int dice, std::mt19937& random) {
-    const auto chance = [&random](int in) { return std::uniform_int_distribution<int>(1, in)(random) == 1; };
-    const auto pick = [&random](const auto& pool) {
-      return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(random)];
-    };
-    const auto number = [&random](int lo, int hi) {
-      return std::uniform_int_distribution<int>(lo, hi)(random);
-    };
-    const auto pattern = [&] {
-      static const char* const whole[] = {"",     " ",  "aabb0/ab-66", "6-5",   "abcdefg",
-                                          "-1/2", "1/", "1-",          "a6-bb", "1",
-                                          "a",    "0",  "-6",          "aab",   "-2-3-a0-bb"};
-      if (chance(2)) return std::string(pick(whole));
-      std::string text;
-      const std::string alphabet = "0123456abcd-/";
-      for (int k = number(1, 12); k > 0; --k) text += alphabet[static_cast<size_t>(number(0, 12))];
-      return text;
-    };
-    const auto values = [&] {
-      static const char* const whole[] = {"",     " ",     "7",   "2..4", "..10", "15..25",
-                                          "5..3", "1,3,5", "3..", "x",    "0"};
-      if (chance(2)) return std::string(pick(whole));
-      return std::to_string(number(0, 36)) + ".." + std::to_string(number(0, 36));
-    };
-    const auto event = [&] {
-      EventSpec e;
-      for (std::string* text : {&e.SumText, &e.VariationText, &e.WidthText, &e.MaxText, &e.MinText}) {
-        if (chance(2)) *text = values();
-      }
-      if (chance(2)) e.PatternText = pattern();
-      ParseEventLists(e);
-      return e;
-    };
+    RandomEvents events(random);
+    const auto chance = [&events](int in) { return events.Chance(in); };
+    const auto number = [&events](int lo, int hi) { return events.Number(lo, hi); };
+    const auto pattern = [&events] { return events.Pattern(); };
+    const auto event = [&events] { return events.Event(); };
 
     s.BinomialTable = {};  // no enumeration reads it, and the cases are copied often
     s.DiceCount = dice;

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include "tests/TestEvents.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/WindowTestMain.h"
+#include "tools/OutcomeWindow.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
@@ -109,6 +111,14 @@ class AccessibilityTest : public QObject {
              program->StatForm(), program->Form8(), program->Form9()}) {
       Walk(window);
     }
+    OutcomeRequest one;
+    one.dice = 2;
+    one.event = s.WorkingEvent;
+    program->Outcomes()->Load(one);
+    Walk(program->Outcomes());
+    program->Outcomes()->DiceBox->setChecked(true);
+    Walk(program->Outcomes());
+    program->Outcomes()->DiceBox->setChecked(false);
 
     s.EventMode = 2;
     s.EventA = MakeEvent({.sum = "7"});
@@ -120,6 +130,13 @@ class AccessibilityTest : public QObject {
          std::initializer_list<QWidget*>{program->Form5(), program->Form6(), program->Form7()}) {
       Walk(window);
     }
+    OutcomeRequest two;
+    two.source = OutcomeSource::TwoEvents;
+    two.dice = 2;
+    two.event = s.EventA;
+    two.eventB = s.EventB;
+    program->Outcomes()->Load(two);
+    Walk(program->Outcomes());
     for (const QString& w : unnamed) qInfo("without a name: %s", qPrintable(w));
     for (const QString& w : unlabelled) qInfo("label of no field: %s", qPrintable(w));
     QVERIFY2(unnamed.isEmpty(), "an interactive widget without a name");
@@ -165,6 +182,26 @@ class AccessibilityTest : public QObject {
                              << "Edit4"
                              << "Hændelse B, procent"
                              << "";
+    QTest::newRow("outcomes") << "Form2"
+                              << "OutcomeButton"
+                              << "Vis udfald"
+                              << "Vis udfald: kombinationerne bag sandsynlighederne (Ctrl+U)";
+    QTest::newRow("row outcomes") << "Form9"
+                                  << "OutcomeButton"
+                                  << "Vis udfald"
+                                  << "Vis udfald: kombinationerne bag rækken, som markøren står i (Ctrl+U)";
+    QTest::newRow("outcome list") << "OutcomeWindow"
+                                  << "OutcomeMemo"
+                                  << "Udfald"
+                                  << "";
+    QTest::newRow("dice pictures") << "OutcomeWindow"
+                                   << "DicePictures"
+                                   << "Udfald som terninger"
+                                   << "";
+    QTest::newRow("neither box") << "OutcomeWindow"
+                                 << "NeitherBox"
+                                 << "Vis også hverken A eller B"
+                                 << "Vis også de kast, hvor hverken A eller B indtræffer";
     QTest::newRow("chart toggle") << "Form8"
                                   << "ChartButton"
                                   << "Diagram"

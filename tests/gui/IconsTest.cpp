@@ -34,6 +34,7 @@ class IconsTest : public QObject {
     QTest::newRow("exit door") << ExitDoorIcon();
     QTest::newRow("eraser") << EraserIcon();
     QTest::newRow("chart") << ChartIcon();
+    QTest::newRow("outcomes") << OutcomesIcon();
     QTest::newRow("program") << ProgramIcon();
   }
 

@@ -1,6 +1,7 @@
 // The keyboard alone: access keys on every menu, F6 between fields, reports, charts and toolbar,
 // PageUp/PageDown from a field through the report, Ctrl+R for "Rens felterne", and the toolbar's
 // keys in the result window as in the tool windows.
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -12,8 +13,10 @@
 #include "app/Unit1.h"
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
+#include "tests/TestEvents.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/WindowTestMain.h"
+#include "tools/OutcomeWindow.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -120,6 +123,50 @@ class KeyboardTest : public QObject {
     QCOMPARE(program->Form1()->focusWidget(), result->Memo1);
     QTest::keyClick(program->Form1(), Qt::Key_F6);
     QCOMPARE(program->Form1()->focusWidget(), result->SpeedButton1);
+  }
+
+  // After a report Ctrl+U opens its outcomes; there F6 goes from the list to the toolbar, Tab
+  // reaches the boxes, Alt+T shows the dice and Esc closes the window.
+  void theOutcomesAreReachedByKeys() {
+    AppState& s = program->state;
+    s.EventMode = 2;
+    s.DiceCount = 2;
+    s.EventA = EventOf({.sum = "7"});
+    s.EventB = EventOf({.max = "6"});
+    TForm2* result = program->Form2();
+    result->show();
+    result->MakeTwoEventReport();
+    result->SetEventToolsEnabled(true);
+    program->Form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(program->Form1()));
+    QStringList stops;
+    bool closed = false;
+    WhenModal(QStringLiteral("OutcomeWindow"), [&](QWidget* window) {
+      auto* w = static_cast<OutcomeWindow*>(window);
+      QVERIFY(QTest::qWaitForWindowActive(w));
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w, Qt::Key_F6);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w->focusWidget(), Qt::Key_Right);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w, Qt::Key_F6);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w->focusWidget(), Qt::Key_T, Qt::AltModifier);
+      QTRY_VERIFY(w->DiceBox->isChecked());  // a mnemonic clicks as the mouse does, a moment later
+      QTest::keyClick(w, Qt::Key_F6);
+      stops << w->focusWidget()->objectName();
+      w->DiceBox->setChecked(false);
+      QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+      closed = !w->isVisible();
+    });
+    QTest::keyClick(program->Form1(), Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(stops, QStringList({"OutcomeMemo", "SpeedButton1", "PreviewButton", "OutcomeMemo", "DiceBox",
+                                 "NeitherBox", "DicePictures"}));
+    QVERIFY(closed);
   }
 };
 

@@ -354,8 +354,10 @@ class Monkey : public QObject {
     ++depth;
     Act();
     --depth;
-    // Settled: no handler of an earlier step waits below this one in a modal window's loop.
-    const bool settled = depth == 0 && Front() == nullptr;
+    // Settled: no handler of an earlier step waits below this one in a modal window's loop, and no
+    // command either: a posted click's command (a new event) runs below the monkey's steps, and
+    // between its dialog's OK and the report it asks for, the last report still shows.
+    const bool settled = depth == 0 && Front() == nullptr && !CommandUnderWay();
     QStringList broken = BrokenInvariants(program.state, settled);
     // Between a dialog's OK and the report it asks for, the last report still shows.
     if (settled) broken += BrokenReport(program.Form2()->Memo1, confirmedDice);
@@ -671,8 +673,8 @@ class Monkey : public QObject {
 
   // Plans the way to the window visited least and takes its first step.
   void TakeRoute() {
-    const QStringList windows = {"Form3", "Form5", "Form4",    "Form6",     "StatForm",  "Form7",
-                                 "Form8", "Form9", "AboutBox", "Overskrif", "HelpWindow"};
+    const QStringList windows = {"Form3", "Form5", "Form4",    "Form6",     "StatForm",   "Form7",
+                                 "Form8", "Form9", "AboutBox", "Overskrif", "HelpWindow", "OutcomeWindow"};
     QString least = windows.at(Pick(static_cast<int>(windows.size())));
     for (const QString& window : windows) {
       if (targets[window] < targets[least]) least = window;
@@ -693,6 +695,9 @@ class Monkey : public QObject {
     } else if (least == "Form8") {
       ReportRoute(Chance(50));
       route.push_back(ResultButton("SpeedButton8"));
+    } else if (least == "OutcomeWindow") {
+      ReportRoute(Chance(50));
+      route.push_back(ResultButton("OutcomeButton"));
     } else if (least == "Form9") {
       route.push_back(MenuBar("Fordelinger1"));
       route.push_back(MenuItem(nullptr));

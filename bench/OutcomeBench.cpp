@@ -1,0 +1,62 @@
+// Benchmarks of the outcome window's listing: every combination behind a count with six dice, the
+// worst case (all 462 combinations listed, patterns tested on each), with its report lines. The
+// window shows it within one frame when it stays well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include "engine/OutcomeList.h"
+#include "engine/ValueLists.h"
+#include "reports/OutcomeReport.h"
+
+namespace {
+
+EventSpec Event(const char* pattern, const char* sum, const char* min) {
+  EventSpec e;
+  e.PatternText = pattern;
+  e.SumText = sum;
+  e.MinText = min;
+  ParseEventLists(e);
+  return e;
+}
+
+void List(benchmark::State& state, const OutcomeRequest& request, bool neither) {
+  for (auto _ : state) {
+    const OutcomeListing listing = ListOutcomes(request, neither);
+    const LineList lines = OutcomeReportLines(request, listing);
+    benchmark::DoNotOptimize(lines.data());
+  }
+  state.counters["rows"] = static_cast<double>(ListOutcomes(request, neither).rows.size());
+}
+
+// One event that every throw of six dice meets, with a pattern to test and grouped by shape.
+void OneEventEveryCombination(benchmark::State& state) {
+  OutcomeRequest request;
+  request.dice = 6;
+  request.event = Event("a", "", "1..6");
+  List(state, request, false);
+}
+BENCHMARK(OneEventEveryCombination)->Unit(benchmark::kMicrosecond);
+
+// Two events with patterns on six dice, the fourth part listed too: all 462 combinations.
+void TwoEventsWithNeither(benchmark::State& state) {
+  OutcomeRequest request;
+  request.source = OutcomeSource::TwoEvents;
+  request.dice = 6;
+  request.event = Event("aabb0/ab-66", "", "");
+  request.eventB = Event("6-5", "15..25", "");
+  List(state, request, true);
+}
+BENCHMARK(TwoEventsWithNeither)->Unit(benchmark::kMicrosecond);
+
+// The largest row of a distribution table: six dice, pip sum 21.
+void DistributionRowSum21(benchmark::State& state) {
+  OutcomeRequest request;
+  request.source = OutcomeSource::DistributionRow;
+  request.dice = 6;
+  request.distributionKind = 1;
+  request.value = 21;
+  request.distributionTitle = "Øjentalsum-fordeling";
+  List(state, request, false);
+}
+BENCHMARK(DistributionRowSum21)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

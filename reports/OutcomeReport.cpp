@@ -1,0 +1,141 @@
+// The outcome window's report.
+#include "reports/OutcomeReport.h"
+
+#include <string>
+
+#include "engine/Erkl.h"
+#include "reports/OneEventReport.h"
+#include "reports/TwoEventReport.h"
+
+namespace {
+
+// The width of the pips column: six dice are "1 2 3 4 5 6".
+constexpr size_t PipsWidth = 13;
+
+std::string Combinations(int32_t n) { return Plain(n) + (n == 1 ? " kombination" : " kombinationer"); }
+
+// The combinations counted, as the sentence under the heading says it: " 6 kombinationer af øjne giver ...".
+std::string CombinationsGive(int32_t n, std::string_view what) {
+  std::string line(" ");
+  line += Combinations(n);
+  line += " af øjne giver ";
+  line += what;
+  return line;
+}
+
+std::string Throws(int32_t n) { return Plain(n) + (n == 1 ? " ordnet kast" : " ordnede kast"); }
+
+// The event's criteria as the report writes them, each line after prefix.
+void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefix) {
+  bool any = false;
+  for (const ReportCriterion& row : ReportCriteria) {
+    const std::string& text = event.*row.text;
+    if (!IsGiven(text)) continue;
+    lines.push_back(std::string(prefix) + std::string(row.label) + text);
+    any = true;
+  }
+  if (!any) lines.push_back(std::string(prefix) + " ingen betingelse: hvert kast");
+}
+
+void AddRows(LineList& lines, const OutcomeListing& listing) {
+  int group = -1;
+  for (const OutcomeRow& row : listing.rows) {
+    if (row.group != group) {
+      // Groups without rows (two events) are shown too, so every part of A and B has its line.
+      for (++group; group <= row.group; ++group) {
+        lines.push_back(" ");
+        lines.push_back(OutcomeGroupLine(listing.groups[static_cast<size_t>(group)]));
+      }
+      group = row.group;
+    }
+    lines.push_back(OutcomeRowLine(row));
+  }
+  for (++group; group < static_cast<int>(listing.groups.size()); ++group) {
+    lines.push_back(" ");
+    lines.push_back(OutcomeGroupLine(listing.groups[static_cast<size_t>(group)]));
+  }
+}
+
+// head + "0" when x is 0, otherwise the report's aligned line of x/y.
+std::string Aligned(std::string_view head, int32_t x, int32_t y) {
+  return x == 0 ? std::string(head) + "0" : AlignedProbabilityLine(head, x, y);
+}
+
+// Where the two-event report's lines come from, part by part.
+void AddTwoEventTotals(LineList& lines, const OutcomeListing& l) {
+  const int32_t n = l.outcomes;
+  const int32_t a = l.countA;
+  const int32_t b = l.countB;
+  const int32_t k = l.countAB;
+  lines.push_back(" A = (A og B) + (A men ikke B) = " + Plain(k) + " + " + Plain(a - k) + " = " + Plain(a));
+  lines.push_back(" B = (A og B) + (B men ikke A) = " + Plain(k) + " + " + Plain(b - k) + " = " + Plain(b));
+  lines.push_back(" ");
+  lines.push_back(Aligned(HeadAandB, k, n) + "  = A og B");
+  lines.push_back(Aligned(HeadAorB, a + b - k, n) + "  = de tre grupper");
+  lines.push_back(Aligned(HeadAnotB, a - k, n) + "  = A men ikke B");
+  lines.push_back(Aligned(HeadBnotA, b - k, n) + "  = B men ikke A");
+  lines.push_back(Aligned(HeadAgivenB, k, b) + "  = A og B ud af B");
+  lines.push_back(Aligned(HeadBgivenA, k, a) + "  = A og B ud af A");
+}
+
+}  // namespace
+
+std::string OutcomeRowLine(const OutcomeRow& row) {
+  std::string pips = row.pips;
+  if (pips.size() < PipsWidth) pips.resize(PipsWidth, ' ');
+  return "   " + pips + Int(row.orderings, 9) + Int(row.runningTotal, 9);
+}
+
+std::string OutcomeGroupLine(const OutcomeGroup& group) {
+  return " " + group.title + ": " + Combinations(group.combinations) + ", " + Throws(group.subtotal);
+}
+
+std::string OutcomeTotalLine(std::string_view label, int32_t count, int32_t outcomes) {
+  const std::string fraction = Plain(count) + "/" + Plain(outcomes);
+  if (count == 0) return std::string(label) + " " + fraction + " = 0";
+  if (count == outcomes) return std::string(label) + " " + fraction + " = 1";
+  return ProbabilityLine(label, count, outcomes);
+}
+
+LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing& listing) {
+  LineList lines{" "};
+  if (listing.dice < 1) return lines;
+  const int32_t combos = static_cast<int32_t>(listing.rows.size());
+  switch (request.source) {
+    case OutcomeSource::OneEvent:
+      lines.push_back(" Udfald bag sandsynligheden     Antal terninger: " + Plain(listing.dice));
+      lines.push_back(" ");
+      AddCriteria(lines, request.event, "");
+      lines.push_back(" ");
+      lines.push_back(
+          CombinationsGive(combos, Throws(listing.total) + " af " + Plain(listing.outcomes) + "."));
+      break;
+    case OutcomeSource::TwoEvents:
+      lines.push_back(" Udfald bag sandsynlighederne     Antal terninger: " + Plain(listing.dice));
+      lines.push_back(" ");
+      AddCriteria(lines, request.event, " A:");
+      AddCriteria(lines, request.eventB, " B:");
+      lines.push_back(" ");
+      lines.push_back(
+          CombinationsGive(combos, listing.neitherListed ? "A, B eller ingen af dem." : "A eller B."));
+      break;
+    case OutcomeSource::DistributionRow:
+      lines.push_back(" " + request.distributionTitle + "     Antal terninger: " + Plain(listing.dice));
+      lines.push_back(" ");
+      lines.push_back(CombinationsGive(combos, "rækken " + Plain(request.value) + "."));
+      break;
+  }
+  lines.push_back(" Hver står for så mange ordnede kast, som dens terninger kan stå i rækkefølge.");
+  lines.push_back(" ");
+  lines.push_back(OutcomeColumnHeads);
+  AddRows(lines, listing);
+  lines.push_back(" ");
+  if (request.source == OutcomeSource::TwoEvents) {
+    AddTwoEventTotals(lines, listing);
+    lines.push_back(" ");
+  }
+  const bool allOfTwo = request.source != OutcomeSource::TwoEvents || listing.neitherListed;
+  lines.push_back(
+      OutcomeTotalLine(allOfTwo ? " I alt:" : " I alt, A eller B:", listing.total, listing.outcomes));
+  return lines;
+}

@@ -1,0 +1,21 @@
+// The lines of the outcome window: what was counted, every combination of pips that counts with
+// the ordered throws it stands for and the running total, group by group, and the totals that tie
+// the list to the report's lines.
+#pragma once
+
+#include "engine/AppState.h"
+#include "engine/OutcomeList.h"
+
+// The column heads of the rows and one row: the pips, its orderings and the running total.
+inline constexpr const char* OutcomeColumnHeads = "   Kombination  Ordninger    I alt";
+std::string OutcomeRowLine(const OutcomeRow& row);
+
+// The line that heads a group: its title, its combinations and its subtotal.
+std::string OutcomeGroupLine(const OutcomeGroup& group);
+
+// label + " c/N= c'/N'  ( d )" as the report writes a probability; "c/N = 0" and "N/N = 1" for the
+// impossible and the certain event, so the count always stands over the outcomes.
+std::string OutcomeTotalLine(std::string_view label, int32_t count, int32_t outcomes);
+
+// The window's report of listing, made for request.
+LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing& listing);
