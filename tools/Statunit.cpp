@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "output/ReportOutput.h"
+#include "reports/ReportTables.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
@@ -53,11 +54,14 @@ TStatForm::TStatForm(Seam& seam)
   Label2->setBuddy(Edit2);
 
   const ReportToolbar toolbar = BuildWaitingToolbar(
-      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
+      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); },
+      [this] { return table; });
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
+  TableCopyButton = toolbar.tableCopy;
+  TableSaveButton = toolbar.tableSave;
   SpeedButton4 = toolbar.close;
 
   Memo1 = MakeWaitingMemo("Memo1", this);
@@ -131,6 +135,7 @@ void TStatForm::FormClose() { seam.State().PrintSource = false; }
 void TStatForm::ShowWaitingReport() {
   const WaitingReport report = OneEventWaitingReport(seam.State());
   column.Show(report, seam.State().Probability);
+  table = OneEventWaitingTable(seam.State());
   if (report.message.empty()) return;
   // The message stands over the window once it is on the screen.
   QTimer::singleShot(0, this, [this, message = report.message] {

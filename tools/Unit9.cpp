@@ -18,6 +18,7 @@
 #include "engine/ChartData.h"
 #include "engine/Distribution.h"
 #include "output/ReportToolbar.h"
+#include "reports/ReportTables.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/CommandGate.h"
@@ -43,11 +44,15 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   Memo1->setAccessibleName(QStringLiteral("Fordeling"));
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // only when the window is made narrow
 
-  const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));
+  ReportCommands commands = MemoCommands(seam.Output(), Memo1);
+  commands.table = [this] { return table; };
+  const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), commands);
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
+  TableCopyButton = toolbar.tableCopy;
+  TableSaveButton = toolbar.tableSave;
   SpeedButton4 = toolbar.close;
   Chart = new ChartPanel("Chart", this);
   ChartButton = AddChartButton(toolbar, {Chart});
@@ -122,6 +127,7 @@ void TForm9::SizeToTable(const ReportAndChart& both) {
 
 void TForm9::FormActivate() {
   Memo1->clear();
+  table = {};
   Chart->Draw(ClearChart);
   Edit1->setFocus();
 }
@@ -142,5 +148,6 @@ void TForm9::Compute() {
   AppState& s = seam.State();
   ComputeDistribution(s, *dice);
   ShowLines(Memo1, BuildDistributionTable(s));
+  table = DistributionDataTable(s);
   Chart->Draw([data = BuildDistributionChart(s)](QChart* chart) { ShowDistributionChart(chart, data); });
 }

@@ -2,6 +2,7 @@
 // or lowest pip over every outcome of 1 to 6 dice, as a table and as a chart.
 #pragma once
 
+#include "reports/DataTable.h"
 #include "widgets/ToolWindow.h"
 
 class ChartPanel;
@@ -25,6 +26,8 @@ class TForm9 : public ToolWindow {
   QToolButton* SpeedButton1;
   QToolButton* SpeedButton2;
   QToolButton* SpeedButton3;
+  QToolButton* TableCopyButton;  // "Kopier som tabel"
+  QToolButton* TableSaveButton;  // "Gem som CSV"
   QToolButton* SpeedButton4;
   QLabel* Label1;
   FilteredLineEdit* Edit1;
@@ -45,4 +48,5 @@ class TForm9 : public ToolWindow {
   void Compute();
 
   Seam& seam;
+  DataTable table;  // the table shown, for the table's copy and CSV file; none until computed
 };

@@ -23,6 +23,10 @@ QIcon OkIcon();
 QIcon DistributionIcon();
 // A framed chart: falling bars and a rising line.
 QIcon ChartIcon();
+// A table of cells with a head row: a report's table for a spreadsheet.
+QIcon TableIcon();
+// The table as a file: a sheet with a folded corner, its cells and a down arrow.
+QIcon CsvFileIcon();
 
 // The program icon, one red die showing five, drawn into a square of size x size from the
 // painter's origin; the windows, the About box and the desktop's icon files all come from it.

@@ -365,7 +365,7 @@ class ChartWindowTest : public QObject {
     QGuiApplication::clipboard()->setText("tekst");
     f->Chart->CopyAction->trigger();
     QVERIFY(HasImage());
-    QCOMPARE(QGuiApplication::clipboard()->image().size(), f->Chart->size());
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), PrintChartPixels);
     // Ctrl+C in the chart copies it too, while Ctrl+C in the table still copies text.
     QGuiApplication::clipboard()->setText("tekst");
     f->Chart->setFocus();
@@ -403,7 +403,7 @@ class ChartWindowTest : public QObject {
     QTemporaryDir folder;
     const QString png = folder.filePath("fordeling.png");
     QVERIFY(f->Chart->SavePicture(png));
-    QCOMPARE(QImage(png).size(), f->Chart->size());
+    QCOMPARE(QImage(png).size(), PrintChartPixels);
     const QString svg = folder.filePath("fordeling.SVG");
     QVERIFY(f->Chart->SavePicture(svg));
     QFile file(svg);
@@ -460,7 +460,7 @@ class ChartWindowTest : public QObject {
     f->Chart->SaveAction->trigger();
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList(written));
-    if (written.endsWith(".png")) QCOMPARE(QImage(folder.filePath(written)).size(), f->Chart->size());
+    if (written.endsWith(".png")) QCOMPARE(QImage(folder.filePath(written)).size(), PrintChartPixels);
     const QSettings settings(QSettings::UserScope, "QtProject");
     QVERIFY2(!QFile::exists(settings.fileName()), qPrintable(settings.fileName()));
   }

@@ -33,6 +33,8 @@ class IconsTest : public QObject {
     QTest::newRow("exit door") << ExitDoorIcon();
     QTest::newRow("eraser") << EraserIcon();
     QTest::newRow("chart") << ChartIcon();
+    QTest::newRow("table") << TableIcon();
+    QTest::newRow("csv file") << CsvFileIcon();
     QTest::newRow("program") << ProgramIcon();
   }
 
