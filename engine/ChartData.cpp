@@ -14,7 +14,6 @@ namespace {
 
 bool IsWaitingProbability(double p) { return p > 0.0 && p < 1.0; }
 
-
 // p when it is count / OutcomeCount of the current dice, as the report divided it.
 std::optional<double> ExactWhenCurrent(const AppState& s, int64_t count, int64_t outcomes, double p) {
   if (s.OutcomeCount <= 0 || outcomes != s.OutcomeCount || count < 0 || count > outcomes) return std::nullopt;

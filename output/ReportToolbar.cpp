@@ -62,14 +62,15 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
           });
   if (commands.table) {
     const auto headed = [&output, table = commands.table] { return WithHeading(table(), output.Heading()); };
-    QAction* tableCopy = MakeCommand(window, "TableCopyAction",
-                                     {.hint = "Kopier som tabel", .icon = TableIcon(), .key = TableCopyShortcut},
-                                     [headed] { CopyTableToClipboard(headed()); });
+    QAction* tableCopy =
+        MakeCommand(window, "TableCopyAction",
+                    {.hint = "Kopier som tabel", .icon = TableIcon(), .key = TableCopyShortcut},
+                    [headed] { CopyTableToClipboard(headed()); });
     bar.tableCopy = MakeCommandButton("TableCopyButton", tableCopy, bar.bevel);
     row->addWidget(bar.tableCopy);
-    QAction* tableSave =
-        MakeCommand(window, "TableSaveAction", {.hint = "Gem som CSV", .icon = CsvFileIcon(), .key = TableSaveShortcut},
-                    [headed, window] { SaveTableAsCsv(window, headed()); });
+    QAction* tableSave = MakeCommand(window, "TableSaveAction",
+                                     {.hint = "Gem som CSV", .icon = CsvFileIcon(), .key = TableSaveShortcut},
+                                     [headed, window] { SaveTableAsCsv(window, headed()); });
     bar.tableSave = MakeCommandButton("TableSaveButton", tableSave, bar.bevel);
     row->addWidget(bar.tableSave);
   }

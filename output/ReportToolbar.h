@@ -55,8 +55,9 @@ struct ReportToolbar {
 // Builds the toolbar into window (the bevel still has to be placed in the window's layout). Print
 // and preview run fillPrintLines and then print or show the pages a print would make; heading shows
 // the heading dialog; copy runs copy. The table's buttons put the table, headed by the heading, on
-// the clipboard or in a CSV file (output/TableOutput.h); with no table yet they do nothing. The buttons take no focus (Tab runs through the window's
-// fields); they answer the keys of widgets/Command.h, and F6 reaches them.
+// the clipboard or in a CSV file (output/TableOutput.h); with no table yet they do nothing. The buttons take
+// no focus (Tab runs through the window's fields); they answer the keys of widgets/Command.h, and F6 reaches
+// them.
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names = {});
 

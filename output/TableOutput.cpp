@@ -15,7 +15,9 @@
 const char* const DanishCsvFilter = "CSV, dansk regneark (semikolon, decimalkomma) (*.csv)";
 const char* const InternationalCsvFilter = "CSV, internationalt (komma, decimalpunktum) (*.csv)";
 
-char DecimalPointOf(const QLocale& locale) { return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
+char DecimalPointOf(const QLocale& locale) {
+  return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
 
 CsvStyle CsvStyleOf(const QLocale& locale) {
   return locale.language() == QLocale::Danish ? CsvStyle::Danish : CsvStyle::International;
@@ -49,11 +51,9 @@ void SaveTableAsCsv(QWidget* parent, const DataTable& table) {
   const QString danish = QString::fromUtf8(DanishCsvFilter);
   const QString international = QString::fromUtf8(InternationalCsvFilter);
   QString filter = CsvStyleOf() == CsvStyle::Danish ? danish : international;
-  QString fileName = QFileDialog::getSaveFileName(parent, QStringLiteral("Gem tabel som CSV"),
-                                                  QStringLiteral("tabel.csv"),
-                                                  filter + QStringLiteral(";;") +
-                                                      (filter == danish ? international : danish),
-                                                  &filter);
+  QString fileName = QFileDialog::getSaveFileName(
+      parent, QStringLiteral("Gem tabel som CSV"), QStringLiteral("tabel.csv"),
+      filter + QStringLiteral(";;") + (filter == danish ? international : danish), &filter);
   if (fileName.isEmpty()) return;
   if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
   const CsvStyle style = filter == international ? CsvStyle::International : CsvStyle::Danish;

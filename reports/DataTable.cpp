@@ -2,8 +2,8 @@
 #include "reports/DataTable.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "engine/AppState.h"
@@ -92,7 +92,8 @@ std::string CsvField(const std::string& text, char separator) {
 
 DataTable WithHeading(DataTable table, std::string_view heading) {
   if (table.Empty() || !IsGiven(heading)) return table;
-  table.sections.insert(table.sections.begin(), TableSection{{TableCell::Text(std::string(heading))}, {}, {}});
+  table.sections.insert(table.sections.begin(),
+                        TableSection{{TableCell::Text(std::string(heading))}, {}, {}});
   return table;
 }
 
@@ -103,7 +104,8 @@ std::string DecimalText(double value, char point) {
   const int decimals = std::clamp(SignificantDigits - 1 - magnitude, 0, MaxDecimals);
   // std::to_chars writes as printf in the "C" locale, whatever locale the program runs in.
   char buffer[400];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   if (error != std::errc()) return {};
   std::string text(buffer, end);
   if (text.find('.') != std::string::npos) {
@@ -121,7 +123,8 @@ std::string TableAsTsv(const DataTable& table, char point) {
     for (size_t i = 0; i < row.size(); ++i) {
       if (i > 0) tsv += '\t';
       std::string text = CellText(row[i], point);
-      std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+      std::replace_if(
+          text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
       tsv += text;
     }
     tsv += '\n';
@@ -132,34 +135,32 @@ std::string TableAsTsv(const DataTable& table, char point) {
 std::string TableAsHtml(const DataTable& table, char point) {
   std::string html =
       "<!DOCTYPE html>\n<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n<head><meta "
-      "charset=\"utf-8\"></head>\n<body>\n";
-  const auto cell = [point](const TableCell& c, const char* tag) {
-    if (!IsNumber(c)) return std::string("<") + tag + ">" + HtmlEscaped(CellText(c, point)) + "</" + tag + ">";
+      "charset=\"utf-8\"></head>\n<body>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+  const auto cell = [point](const TableCell& c, const char* tag, bool bold) {
+    const std::string open = std::string("<") + tag;
+    const std::string close = std::string("</") + tag + ">";
+    std::string shown = HtmlEscaped(CellText(c, point));
+    if (bold && !shown.empty()) shown = "<b>" + shown + "</b>";
+    if (!IsNumber(c)) return open + ">" + shown + close;
     const std::string value = CellText(c, '.');
-    return std::string("<") + tag + " align=\"right\" sdval=\"" + value + "\" sdnum=\"1033;\" x:num=\"" + value +
-           "\">" + CellText(c, point) + "</" + tag + ">";
+    return open + " align=\"right\" sdval=\"" + value + "\" sdnum=\"1033;\" x:num=\"" + value + "\">" +
+           shown + close;
   };
-  const auto line = [&cell](const TableRow& row, const char* tag) {
+  const auto line = [&cell](const TableRow& row, const char* tag, bool bold) {
     std::string tr = "<tr>";
-    for (const TableCell& c : row) tr += cell(c, tag);
+    for (const TableCell& c : row) tr += cell(c, tag, bold);
     return tr + "</tr>\n";
   };
+  // One table, as the tab-separated text has it, so that a spreadsheet gets one grid of columns.
+  bool first = true;
   for (const TableSection& section : table.sections) {
-    if (!section.title.empty()) {
-      std::string title;
-      for (const TableCell& c : section.title) {
-        if (!title.empty()) title += ' ';
-        title += CellText(c, point);
-      }
-      html += "<p><b>" + HtmlEscaped(title) + "</b></p>\n";
-    }
-    if (section.header.empty() && section.rows.empty()) continue;
-    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
-    if (!section.header.empty()) html += line(HeaderCells(section.header), "th");
-    for (const TableRow& row : section.rows) html += line(row, "td");
-    html += "</table>\n";
+    if (!first) html += "<tr><td></td></tr>\n";
+    first = false;
+    if (!section.title.empty()) html += line(section.title, "td", true);
+    if (!section.header.empty()) html += line(HeaderCells(section.header), "th", false);
+    for (const TableRow& row : section.rows) html += line(row, "td", false);
   }
-  return html + "</body>\n</html>\n";
+  return html + "</table>\n</body>\n</html>\n";
 }
 
 std::string TableAsCsv(const DataTable& table, CsvStyle style) {

@@ -51,9 +51,9 @@ std::string DecimalText(double value, char point = '.');
 // a text becomes a blank. Decimals take point.
 std::string TableAsTsv(const DataTable& table, char point);
 
-// An HTML document of the table: a title as a paragraph over each section's table, the header as
-// its heading cells. A number's cell shows it with point and carries its value for spreadsheets
-// (sdval, x:num), so that it pastes as a number whatever the spreadsheet's language.
+// An HTML document of the table: one table with the rows of the tab-separated text, the titles in
+// bold and the header as heading cells. A number's cell shows it with point and carries its value for
+// spreadsheets (sdval, x:num), so that it pastes as a number whatever the spreadsheet's language.
 std::string TableAsHtml(const DataTable& table, char point);
 
 // The two kinds of CSV: Danish spreadsheets read semicolons between cells and a decimal comma,

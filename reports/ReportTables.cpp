@@ -103,7 +103,8 @@ DataTable DistributionDataTable(const AppState& s) {
   return table;
 }
 
-void AppendWaitingSections(DataTable& table, std::string_view name, int64_t count, int64_t outcomes, double p) {
+void AppendWaitingSections(DataTable& table, std::string_view name, int64_t count, int64_t outcomes,
+                           double p) {
   AppendWaitingSectionsFrom(table, name, {Integer(count), Integer(outcomes)}, p);
 }
 
@@ -140,15 +141,17 @@ DataTable SimulationDataTable(const AppState& s, const std::vector<SimulationRun
   if (runs.empty()) return table;
   TableSection section;
   section.title = {Text("Simulering"), Text("Antal terninger:"), Integer(s.DiceCount)};
-  section.header = {"Kørsel",         "Hændelse",     "Antal kast",   "Antal forekomster",
-                    "Relativ hyppighed", "Nedre grænse", "Øvre grænse", "Eksakt sandsynlighed"};
+  section.header = {
+      "Kørsel",       "Hændelse",    "Antal kast",          "Antal forekomster", "Relativ hyppighed",
+      "Nedre grænse", "Øvre grænse", "Eksakt sandsynlighed"};
   int64_t number = 0;
   for (const SimulationRun& run : runs) {
     if (run.Throws <= 0) continue;  // a refused run has no counts
     ++number;
     for (const SimulatedCount& count : run.Counts) {
-      TableRow row = {Integer(number), Text(SimulatedEventName(count.Which, s.CombinedEvent)), Integer(run.Throws),
-                      Integer(count.Count), Decimal(static_cast<double>(count.Count) / run.Throws)};
+      TableRow row = {Integer(number), Text(SimulatedEventName(count.Which, s.CombinedEvent)),
+                      Integer(run.Throws), Integer(count.Count),
+                      Decimal(static_cast<double>(count.Count) / run.Throws)};
       if (count.Interval) {
         row.push_back(Decimal(count.Interval->Lower));
         row.push_back(Decimal(count.Interval->Upper));

@@ -26,7 +26,8 @@ DataTable DistributionDataTable(const AppState& s);
 // deviation, and the table of throw number, probability and cumulative probability up to the throw
 // of 99.995% (WaitLimitFor). An event that never or always occurs has its probability only. name
 // heads the sections: "Ventetid" for the one event, "Hændelse A" and so on for the two-event window.
-void AppendWaitingSections(DataTable& table, std::string_view name, int64_t count, int64_t outcomes, double p);
+void AppendWaitingSections(DataTable& table, std::string_view name, int64_t count, int64_t outcomes,
+                           double p);
 
 // The one-event waiting-time window's table: EventCount of OutcomeCount, Probability.
 DataTable OneEventWaitingTable(const AppState& s);

@@ -91,8 +91,11 @@ TStatForm::TStatForm(Seam& seam)
 }
 
 void TStatForm::BuildLayout(QSplitter* reportAndChart) {
-  auto* inputs = new QHBoxLayout(Panel1);
-  inputs->setContentsMargins(8, 6, 8, 6);
+  // The toolbar over the fields: beside them it would make the window wider than a small screen.
+  auto* toolbarRow = new QHBoxLayout;
+  toolbarRow->addWidget(Bevel1);
+  toolbarRow->addStretch(1);
+  auto* inputs = new QHBoxLayout;
   inputs->addWidget(Label1);
   inputs->addWidget(Edit1);
   inputs->addWidget(BitBtn1);
@@ -101,8 +104,10 @@ void TStatForm::BuildLayout(QSplitter* reportAndChart) {
   inputs->addWidget(Edit2);
   inputs->addWidget(BitBtn2);
   inputs->addStretch(1);
-  inputs->addSpacing(8);
-  inputs->addWidget(Bevel1);
+  auto* panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(8, 6, 8, 6);
+  panelLayout->addLayout(toolbarRow);
+  panelLayout->addLayout(inputs);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

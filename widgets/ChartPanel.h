@@ -88,7 +88,7 @@ class ChartPanel : public QChartView {
   std::function<void(QChart*)> latest;  // the drawing asked for last
   QFont normalTitleFont;
   QFont normalLegendFont;
-  QColor themeText;  // the chart theme's text colour, kept where it stands out from the background
+  QColor themeText;          // the chart theme's text colour, kept where it stands out from the background
   bool atPrintSize = false;  // laid out for a saved or copied picture, not for the screen
 
   // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.

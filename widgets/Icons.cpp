@@ -320,14 +320,15 @@ QIcon CsvFileIcon() {
     // The sheet with its folded corner.
     p.setPen(QPen(Ink, 1.2));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(4, 2), QPointF(19, 2), QPointF(25, 8), QPointF(25, 30), QPointF(4, 30)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(4, 2), QPointF(19, 2), QPointF(25, 8), QPointF(25, 30), QPointF(4, 30)}));
     p.drawPolyline(QPolygonF({QPointF(19, 2), QPointF(19, 8), QPointF(25, 8)}));
     DrawTableGrid(p, QRectF(7, 11, 15, 12), 3);
     // Going into the file: a green arrow down.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 160, 60));
-    p.drawPolygon(QPolygonF({QPointF(24, 17), QPointF(28, 17), QPointF(28, 24), QPointF(31, 24), QPointF(26, 30),
-                             QPointF(21, 24), QPointF(24, 24)}));
+    p.drawPolygon(QPolygonF({QPointF(24, 17), QPointF(28, 17), QPointF(28, 24), QPointF(31, 24),
+                             QPointF(26, 30), QPointF(21, 24), QPointF(24, 24)}));
   });
 }
 

@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{7.0, ',', "7"}, DecimalCase{1.0 / 36, '.', "0.0277777777777778"},
                     DecimalCase{1.0 / 36, ',', "0,0277777777777778"}, DecimalCase{2.5, ',', "2,5"},
                     DecimalCase{-1.25, '.', "-1.25"}, DecimalCase{979776.0 / 46656, '.', "21"},
-                    DecimalCase{252.0 / 36 * 5 / 6, '.', "5.83333333333333"}, DecimalCase{1e-9, '.', "0.000000001"},
-                    DecimalCase{1e16, '.', "10000000000000000"},
+                    DecimalCase{252.0 / 36 * 5 / 6, '.', "5.83333333333333"},
+                    DecimalCase{1e-9, '.', "0.000000001"}, DecimalCase{1e16, '.', "10000000000000000"},
                     DecimalCase{std::numeric_limits<double>::quiet_NaN(), '.', ""},
                     DecimalCase{std::numeric_limits<double>::infinity(), '.', ""}));
 
@@ -104,10 +104,16 @@ TEST(DataTableTest, TsvHasOneLineARowAndOneCellAColumn) {
 TEST(DataTableTest, HtmlCarriesEachNumbersValueBesideItsText) {
   const std::string html = TableAsHtml(AwkwardTable(), ',');
   EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
-  EXPECT_NE(html.find("<p><b>Øjentalsum-fordeling Antal terninger: 2</b></p>"), std::string::npos);
-  EXPECT_NE(html.find("<th>Værdi</th><th>a;b</th><th>c,d</th>"), std::string::npos);
-  EXPECT_NE(html.find("sdval=\"0.0277777777777778\" sdnum=\"1033;\" x:num=\"0.0277777777777778\">0,0277777777777778<"),
+  EXPECT_NE(html.find("<tr><td><b>Øjentalsum-fordeling</b></td><td><b>Antal terninger:</b></td><td align"),
             std::string::npos);
+  EXPECT_NE(html.find("<tr><td></td></tr>\n<tr><td>Middelværdi</td>"),
+            std::string::npos);                                                // between sections
+  EXPECT_EQ(html.find("<table", html.find("<table") + 1), std::string::npos);  // one grid
+  EXPECT_NE(html.find("<th>Værdi</th><th>a;b</th><th>c,d</th>"), std::string::npos);
+  EXPECT_NE(
+      html.find(
+          "sdval=\"0.0277777777777778\" sdnum=\"1033;\" x:num=\"0.0277777777777778\">0,0277777777777778<"),
+      std::string::npos);
   EXPECT_NE(html.find("<td>sagde &quot;ja&quot;</td>"), std::string::npos);
   EXPECT_NE(html.find("<td></td>"), std::string::npos);
   EXPECT_EQ(html.find("<td>0,5</td>"), std::string::npos);  // a number is never a bare text
@@ -131,10 +137,12 @@ TEST(ReportTablesTest, DistributionOfTwoDiceSum) {
   const CsvRecords records = ReadCsv(TableAsCsv(table, CsvStyle::International), ',');
   ASSERT_EQ(records.size(), 1u + 1u + 11u + 1u + 3u);
   EXPECT_EQ(records[0], (std::vector<std::string>{"Øjentalsum-fordeling", "Antal terninger:", "2"}));
-  EXPECT_EQ(records[1], (std::vector<std::string>{"Værdi", "Antal", "Udfald", "Sandsynlighed", "Kumuleret antal",
-                                                  "Kumuleret sandsynlighed"}));
-  EXPECT_EQ(records[2], (std::vector<std::string>{"2", "1", "36", "0.0277777777777778", "1", "0.0277777777777778"}));
-  EXPECT_EQ(records[7], (std::vector<std::string>{"7", "6", "36", "0.166666666666667", "21", "0.583333333333333"}));
+  EXPECT_EQ(records[1], (std::vector<std::string>{"Værdi", "Antal", "Udfald", "Sandsynlighed",
+                                                  "Kumuleret antal", "Kumuleret sandsynlighed"}));
+  EXPECT_EQ(records[2],
+            (std::vector<std::string>{"2", "1", "36", "0.0277777777777778", "1", "0.0277777777777778"}));
+  EXPECT_EQ(records[7],
+            (std::vector<std::string>{"7", "6", "36", "0.166666666666667", "21", "0.583333333333333"}));
   EXPECT_EQ(records[12], (std::vector<std::string>{"12", "1", "36", "0.0277777777777778", "36", "1"}));
   EXPECT_EQ(records[13], std::vector<std::string>{""});
   EXPECT_EQ(records[14], (std::vector<std::string>{"Middelværdi", "252", "36", "7"}));
@@ -229,7 +237,9 @@ TEST(ReportTablesTest, SimulationRunsWithTheirIntervalsAndTheExactProbability) {
   s.EventMode = 2;
   s.FractionTextA = "6/36";
   s.ProbabilityA = 6.0 / 36;
-  run.Counts = {{IntervalCountA, 20, std::nullopt}, {IntervalCountB, 30, std::nullopt}, {IntervalCountAB, 5, std::nullopt}};
+  run.Counts = {{IntervalCountA, 20, std::nullopt},
+                {IntervalCountB, 30, std::nullopt},
+                {IntervalCountAB, 5, std::nullopt}};
   const DataTable two = SimulationDataTable(s, {run});
   ASSERT_EQ(two.sections[0].rows.size(), 3u);
   EXPECT_EQ(Column(two.sections[0], 1), (std::vector<std::string>{"A", "B", "A*B"}));

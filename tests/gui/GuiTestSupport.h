@@ -22,6 +22,7 @@
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/FilteredLineEdit.h"
 
 // A started program with the splash over, as a user finds it after three seconds.
 inline std::unique_ptr<Program> StartedProgram() {

@@ -182,7 +182,9 @@ class TableExportTest : public QObject {
       dialog->selectNameFilter(filter);
       QCoreApplication::processEvents();
       dialog->selectFile(folder.filePath(typed));
+      // The name as the user types it into the field, after the dialog has fitted it to the kind.
       QCoreApplication::processEvents();
+      if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(typed);
       static_cast<QDialog*>(dialog)->accept();
     });
     Trigger(form9, "TableSaveAction");
@@ -241,8 +243,9 @@ class TableExportTest : public QObject {
     QCOMPARE(CsvStyleOf(QLocale(QLocale::English, QLocale::UnitedKingdom)), CsvStyle::International);
     QCOMPARE(DecimalPointOf(QLocale(QLocale::Danish, QLocale::Denmark)), ',');
     QCOMPARE(DecimalPointOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
-    const std::unique_ptr<QMimeData> data(TableMimeData(
-        DataTable{{{{}, {"Sandsynlighed"}, {{TableCell::Decimal(0.25)}}}}}, DecimalPointOf(QLocale(QLocale::Danish))));
+    const std::unique_ptr<QMimeData> data(
+        TableMimeData(DataTable{{{{}, {"Sandsynlighed"}, {{TableCell::Decimal(0.25)}}}}},
+                      DecimalPointOf(QLocale(QLocale::Danish))));
     QCOMPARE(data->text(), QString("Sandsynlighed\n0,25\n"));
     QVERIFY(data->html().contains("sdval=\"0.25\""));
   }
