@@ -14,21 +14,6 @@ namespace {
 
 bool IsWaitingProbability(double p) { return p > 0.0 && p < 1.0; }
 
-// Reads "k/n", with blanks before the numbers, as the two-event report writes its fraction texts.
-struct Fraction {
-  int64_t Count = 0;
-  int64_t Outcomes = 0;
-};
-
-std::optional<Fraction> ReadFraction(std::string_view text) {
-  const size_t slash = text.find('/');
-  if (slash == std::string_view::npos) return std::nullopt;
-  const auto count = ReadInteger(text.substr(0, slash));
-  const auto outcomes = ReadInteger(text.substr(slash + 1));
-  if (!count || !outcomes) return std::nullopt;
-  return Fraction{*count, *outcomes};
-}
-
 // p when it is count / OutcomeCount of the current dice, as the report divided it.
 std::optional<double> ExactWhenCurrent(const AppState& s, int64_t count, int64_t outcomes, double p) {
   if (s.OutcomeCount <= 0 || outcomes != s.OutcomeCount || count < 0 || count > outcomes) return std::nullopt;

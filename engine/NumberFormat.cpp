@@ -42,3 +42,12 @@ std::optional<int64_t> ReadInteger(std::string_view text) {
   if (i == firstDigit || i != text.size()) return std::nullopt;
   return negative ? -magnitude : magnitude;
 }
+
+std::optional<CountFraction> ReadFraction(std::string_view text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const auto count = ReadInteger(text.substr(0, slash));
+  const auto outcomes = ReadInteger(text.substr(slash + 1));
+  if (!count || !outcomes) return std::nullopt;
+  return CountFraction{*count, *outcomes};
+}

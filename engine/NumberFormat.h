@@ -25,3 +25,11 @@ inline constexpr int64_t BeyondInt32 = int64_t{INT32_MAX} + 2;
 // least one digit and nothing after them; empty when the text is not one. Its magnitude stops
 // at BeyondInt32, so a caller sees that the value lies beyond the 32-bit range and decides.
 std::optional<int64_t> ReadInteger(std::string_view text);
+
+// A count of outcomes over all outcomes, "k/n" as the reports write their fraction texts, with
+// blanks before either number; empty when the text is not one.
+struct CountFraction {
+  int64_t Count = 0;
+  int64_t Outcomes = 0;
+};
+std::optional<CountFraction> ReadFraction(std::string_view text);

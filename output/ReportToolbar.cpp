@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "output/ReportOutput.h"
+#include "output/TableOutput.h"
 #include "widgets/Command.h"
 #include "widgets/Icons.h"
 #include "widgets/ToolButtons.h"
@@ -59,6 +60,20 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
           [copy = commands.copy] {
             if (copy) copy();
           });
+  if (commands.table) {
+    const auto headed = [&output, table = commands.table] { return WithHeading(table(), output.Heading()); };
+    QAction* tableCopy =
+        MakeCommand(window, "TableCopyAction",
+                    {.hint = "Kopier som tabel", .icon = TableIcon(), .key = TableCopyShortcut},
+                    [headed] { CopyTableToClipboard(headed()); });
+    bar.tableCopy = MakeCommandButton("TableCopyButton", tableCopy, bar.bevel);
+    row->addWidget(bar.tableCopy);
+    QAction* tableSave = MakeCommand(window, "TableSaveAction",
+                                     {.hint = "Gem som CSV", .icon = CsvFileIcon(), .key = TableSaveShortcut},
+                                     [headed, window] { SaveTableAsCsv(window, headed()); });
+    bar.tableSave = MakeCommandButton("TableSaveButton", tableSave, bar.bevel);
+    row->addWidget(bar.tableSave);
+  }
   if (names.close) {
     bar.close = add(names.close, {.name = "Luk", .hint = names.closeHint, .icon = ExitDoorIcon()},
                     [window] { window->close(); });

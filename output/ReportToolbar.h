@@ -5,6 +5,8 @@
 #include <QList>
 #include <functional>
 
+#include "reports/DataTable.h"
+
 class QFrame;
 class QPlainTextEdit;
 class QToolButton;
@@ -13,10 +15,12 @@ class ReportOutput;
 struct CommandLook;
 
 // What a window does before the shared output takes over: fill the lines that printing takes
-// (ResultLines, or AltResultLines for the waiting-time windows), and put its report on the clipboard.
+// (ResultLines, or AltResultLines for the waiting-time windows), put its report on the clipboard,
+// and, for a window with a table, give the table that "Kopier som tabel" and "Gem som CSV" take.
 struct ReportCommands {
   std::function<void()> fillPrintLines;
   std::function<void()> copy;
+  std::function<DataTable()> table;
 };
 
 // A window whose report lines come from fillResultLines (into ResultLines): print and copy both
@@ -36,20 +40,25 @@ struct ReportToolbarNames {
 
 // The bevel and its buttons SpeedButton1 (print, "Udskriv"), PreviewButton (print preview, "Vis
 // udskrift"), SpeedButton2 (heading, "Navn eller overskrift til udskrifter"), SpeedButton3 (copy,
-// "Kopier til Klippebordet") and the close button.
+// "Kopier til Klippebordet"), for a window with a table TableCopyButton (TableCopyAction, "Kopier
+// som tabel") and TableSaveButton (TableSaveAction, "Gem som CSV"), and the close button.
 struct ReportToolbar {
   QFrame* bevel = nullptr;
   QToolButton* print = nullptr;
   QToolButton* preview = nullptr;
   QToolButton* heading = nullptr;
   QToolButton* copy = nullptr;
+  QToolButton* tableCopy = nullptr;  // null for a window without a table
+  QToolButton* tableSave = nullptr;
   QToolButton* close = nullptr;  // closes window; null when left out
 };
 
 // Builds the toolbar into window (the bevel still has to be placed in the window's layout). Print
 // and preview run fillPrintLines and then print or show the pages a print would make; heading shows
-// the heading dialog; copy runs copy. The buttons take no focus (Tab runs through the window's
-// fields); they answer the keys of widgets/Command.h, and F6 reaches them.
+// the heading dialog; copy runs copy. The table's buttons put the table, headed by the heading, on
+// the clipboard or in a CSV file (output/TableOutput.h); with no table yet they do nothing. The buttons take
+// no focus (Tab runs through the window's fields); they answer the keys of widgets/Command.h, and F6 reaches
+// them.
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names = {});
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "output/ReportOutput.h"
+#include "reports/ReportTables.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
@@ -53,11 +54,14 @@ TStatForm::TStatForm(Seam& seam)
   Label2->setBuddy(Edit2);
 
   const ReportToolbar toolbar = BuildWaitingToolbar(
-      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
+      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); },
+      [this] { return table; });
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
+  TableCopyButton = toolbar.tableCopy;
+  TableSaveButton = toolbar.tableSave;
   SpeedButton4 = toolbar.close;
 
   Memo1 = MakeWaitingMemo("Memo1", this);
@@ -87,8 +91,11 @@ TStatForm::TStatForm(Seam& seam)
 }
 
 void TStatForm::BuildLayout(QSplitter* reportAndChart) {
-  auto* inputs = new QHBoxLayout(Panel1);
-  inputs->setContentsMargins(8, 6, 8, 6);
+  // The toolbar over the fields: beside them it would make the window wider than a small screen.
+  auto* toolbarRow = new QHBoxLayout;
+  toolbarRow->addWidget(Bevel1);
+  toolbarRow->addStretch(1);
+  auto* inputs = new QHBoxLayout;
   inputs->addWidget(Label1);
   inputs->addWidget(Edit1);
   inputs->addWidget(BitBtn1);
@@ -97,8 +104,10 @@ void TStatForm::BuildLayout(QSplitter* reportAndChart) {
   inputs->addWidget(Edit2);
   inputs->addWidget(BitBtn2);
   inputs->addStretch(1);
-  inputs->addSpacing(8);
-  inputs->addWidget(Bevel1);
+  auto* panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(8, 6, 8, 6);
+  panelLayout->addLayout(toolbarRow);
+  panelLayout->addLayout(inputs);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -131,6 +140,7 @@ void TStatForm::FormClose() { seam.State().PrintSource = false; }
 void TStatForm::ShowWaitingReport() {
   const WaitingReport report = OneEventWaitingReport(seam.State());
   column.Show(report, seam.State().Probability);
+  table = OneEventWaitingTable(seam.State());
   if (report.message.empty()) return;
   // The message stands over the window once it is on the screen.
   QTimer::singleShot(0, this, [this, message = report.message] {

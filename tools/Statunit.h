@@ -33,6 +33,8 @@ class TStatForm : public ToolWindow {
   QToolButton* SpeedButton1;
   QToolButton* SpeedButton2;
   QToolButton* SpeedButton3;
+  QToolButton* TableCopyButton;  // "Kopier som tabel"
+  QToolButton* TableSaveButton;  // "Gem som CSV"
   QToolButton* SpeedButton4;
   QPlainTextEdit* Memo1;
   QToolButton* ChartButton;
@@ -57,4 +59,5 @@ class TStatForm : public ToolWindow {
 
   Seam& seam;
   WaitingColumn column;
+  DataTable table;  // the report's table, for the table's copy and CSV file
 };

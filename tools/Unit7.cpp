@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "output/ReportOutput.h"
+#include "reports/ReportTables.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
@@ -70,11 +71,14 @@ TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), sea
   BitBtn6 = MakeOkButton("BitBtn6", Panel1);
 
   const ReportToolbar toolbar = BuildWaitingToolbar(
-      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); });
+      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); },
+      [this] { return table; });
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
+  TableCopyButton = toolbar.tableCopy;
+  TableSaveButton = toolbar.tableSave;
   SpeedButton4 = toolbar.close;
 
   Memo1 = MakeWaitingMemo("Memo1", this);
@@ -228,6 +232,7 @@ void TForm7::ShowWaitingReport() {
     columns[c].Show(report, ColumnProbability(c));
     if (!report.message.empty()) messages.push_back(report.message);
   }
+  table = TwoEventWaitingTable(seam.State());
   if (messages.empty()) return;
   // The messages stand over the window once it is on the screen, one after the other.
   QTimer::singleShot(0, this, [this, messages] {

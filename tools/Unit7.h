@@ -50,6 +50,8 @@ class TForm7 : public ToolWindow {
   QToolButton* SpeedButton1;
   QToolButton* SpeedButton2;
   QToolButton* SpeedButton3;
+  QToolButton* TableCopyButton;  // "Kopier som tabel"
+  QToolButton* TableSaveButton;  // "Gem som CSV"
   QToolButton* SpeedButton4;
   QFrame* Panel2;
   QFrame* Panel3;
@@ -81,4 +83,5 @@ class TForm7 : public ToolWindow {
 
   Seam& seam;
   std::array<WaitingColumn, 3> columns;
+  DataTable table;  // the three columns' tables, for the table's copy and CSV file
 };

@@ -15,6 +15,7 @@
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
+#include "reports/ReportTables.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"
@@ -70,12 +71,15 @@ QFrame* TForm8::BuildPanel1() {
   ReportToolbarNames names;
   names.bevel = "Bevel2";
   names.close = "SpeedButton5";
-  const ReportToolbar report =
-      BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1), names);
+  ReportCommands commands = MemoCommands(seam.Output(), Memo1);
+  commands.table = [this] { return SimulationDataTable(seam.State(), tableRuns); };
+  const ReportToolbar report = BuildReportToolbar(this, seam.Output(), commands, names);
   Bevel2 = report.bevel;
   SpeedButton1 = report.print;
   SpeedButton2 = report.heading;
   SpeedButton3 = report.copy;
+  TableCopyButton = report.tableCopy;
+  TableSaveButton = report.tableSave;
   SpeedButton5 = report.close;
   ChartButton = AddChartButton(report, {Chart});
 
@@ -108,6 +112,7 @@ QFrame* TForm8::BuildPanel1() {
 
 void TForm8::FormActivate() {
   Memo1->clear();
+  tableRuns.clear();
   runs = StartSimulationChart(seam.State());
   Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
   Edit1->setFocus();
@@ -132,5 +137,6 @@ void TForm8::RunTypedCount() {
   const SimulationRun run = SimulateThrows(s, text);
   for (const std::string& line : run.Lines) Memo1->appendPlainText(QString::fromStdString(line));
   AddSimulationRun(runs, run);
+  tableRuns.push_back(run);
   Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
 }

@@ -2,7 +2,10 @@
 // their 90% confidence intervals, and beside them a chart of the runs against the exact probability.
 #pragma once
 
+#include <vector>
+
 #include "engine/ChartData.h"
+#include "engine/Simulation.h"
 #include "widgets/ToolWindow.h"
 
 class ChartPanel;
@@ -25,6 +28,8 @@ class TForm8 : public ToolWindow {
   QToolButton* SpeedButton1;
   QToolButton* SpeedButton2;
   QToolButton* SpeedButton3;
+  QToolButton* TableCopyButton;  // "Kopier som tabel"
+  QToolButton* TableSaveButton;  // "Gem som CSV"
   QToolButton* SpeedButton4;
   QToolButton* SpeedButton5;
   QLabel* Label1;
@@ -44,5 +49,6 @@ class TForm8 : public ToolWindow {
   void RunTypedCount();
 
   Seam& seam;
-  SimulationChart runs;  // what the chart shows
+  SimulationChart runs;                  // what the chart shows
+  std::vector<SimulationRun> tableRuns;  // every run of this showing, for the table's copy and CSV file
 };

@@ -22,6 +22,7 @@
 #include "engine/Distribution.h"
 #include "engine/OutcomeList.h"
 #include "output/ReportToolbar.h"
+#include "reports/ReportTables.h"
 #include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"
@@ -53,11 +54,15 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   // The arrow keys move a cursor through the rows, so "Vis udfald" can be asked for any row by keys.
   Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), Memo1));
+  ReportCommands commands = MemoCommands(seam.Output(), Memo1);
+  commands.table = [this] { return table; };
+  const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), commands);
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;
   SpeedButton3 = toolbar.copy;
+  TableCopyButton = toolbar.tableCopy;
+  TableSaveButton = toolbar.tableSave;
   SpeedButton4 = toolbar.close;
   // "Vis udfald" before the chart's toggle, which stands next to the close button.
   OutcomeButton = AddCommandButton(toolbar, "OutcomeButton",
@@ -144,6 +149,7 @@ void TForm9::FormActivate() {
   Memo1->clear();
   rowValues.clear();
   SetCommandEnabled(OutcomeButton, false);
+  table = {};
   Chart->Draw(ClearChart);
   Edit1->setFocus();
 }
@@ -170,6 +176,7 @@ void TForm9::Compute() {
   rowValues.clear();
   for (const DistributionRow& row : CountedRows(s).Rows) rowValues.append(row.Value);
   SetCommandEnabled(OutcomeButton, !rowValues.isEmpty());
+  table = DistributionDataTable(s);
   Chart->Draw([data = BuildDistributionChart(s)](QChart* chart) { ShowDistributionChart(chart, data); });
 }
 

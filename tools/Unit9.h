@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "reports/DataTable.h"
 #include "widgets/ToolWindow.h"
 
 class ChartPanel;
@@ -29,6 +30,8 @@ class TForm9 : public ToolWindow {
   QToolButton* SpeedButton1;
   QToolButton* SpeedButton2;
   QToolButton* SpeedButton3;
+  QToolButton* TableCopyButton;  // "Kopier som tabel"
+  QToolButton* TableSaveButton;  // "Gem som CSV"
   QToolButton* SpeedButton4;
   QLabel* Label1;
   FilteredLineEdit* Edit1;
@@ -58,4 +61,5 @@ class TForm9 : public ToolWindow {
   int32_t tableKind = 0;
   QString tableTitle;
   QList<int32_t> rowValues;
+  DataTable table;  // the table shown, for the table's copy and CSV file; none until computed
 };

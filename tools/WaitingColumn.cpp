@@ -89,10 +89,12 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
 }
 
 ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
-                                  std::function<void()> fillAltResultLines, std::function<void()> copy) {
+                                  std::function<void()> fillAltResultLines, std::function<void()> copy,
+                                  std::function<DataTable()> table) {
   ReportCommands commands;
   commands.fillPrintLines = std::move(fillAltResultLines);
   commands.copy = std::move(copy);
+  commands.table = std::move(table);
   ReportToolbarNames names;
   names.closeHint = "Luk";
   return BuildReportToolbar(window, output, commands, names);

@@ -64,5 +64,7 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
 
 // The toolbar of a waiting-time window: print fills AltResultLines first, copy assembles the
 // window's own clipboard text, and the close button's hint is "Luk".
+// table gives the window's table for "Kopier som tabel" and "Gem som CSV".
 ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
-                                  std::function<void()> fillAltResultLines, std::function<void()> copy);
+                                  std::function<void()> fillAltResultLines, std::function<void()> copy,
+                                  std::function<DataTable()> table);

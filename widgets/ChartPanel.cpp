@@ -258,7 +258,8 @@ void ChartPanel::resizeEvent(QResizeEvent* event) {
 
 void ChartPanel::FitAxisTitles() {
   const Zoom& zoom = Zoom::Shared();
-  const bool roomy = width() >= zoom.Scaled(TitledWidth) && height() >= zoom.Scaled(TitledHeight);
+  const bool roomy =
+      atPrintSize || (width() >= zoom.Scaled(TitledWidth) && height() >= zoom.Scaled(TitledHeight));
   for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) {
     if (axis->isTitleVisible() != roomy) axis->setTitleVisible(roomy);
   }
@@ -269,19 +270,49 @@ QImage ChartPanel::Picture() {
   return grab().toImage();
 }
 
-void ChartPanel::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+void ChartPanel::PaintAtPrintSize(QPainter& painter) {
+  DrawPending();  // the picture shows the latest results, also when they came a moment ago
+  QChart* picture = chart();
+  const QRectF onScreen = picture->geometry();
+  // The chart's own layout follows its new size at once: axes, labels and legend take the room of
+  // a page, and every axis shows its title.
+  atPrintSize = true;
+  picture->setGeometry(QRectF(QPointF(0, 0), QSizeF(PrintChartSize)));
+  FitAxisTitles();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const QRectF page(QPointF(0, 0), QSizeF(PrintChartSize));
+  painter.fillRect(page, picture->backgroundBrush());
+  scene()->render(&painter, page, picture->sceneBoundingRect());
+  atPrintSize = false;
+  picture->setGeometry(onScreen);
+  FitAxisTitles();
+}
+
+QImage ChartPanel::PrintPicture() {
+  QImage image(PrintChartPixels, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(PrintChartScale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PaintAtPrintSize(painter);
+  painter.end();
+  image.setDevicePixelRatio(1.0);  // the pixels are the picture's size wherever it goes
+  return image;
+}
+
+void ChartPanel::CopyPicture() { QGuiApplication::clipboard()->setImage(PrintPicture()); }
 
 bool ChartPanel::SavePicture(const QString& fileName) {
-  if (!IsSvgName(fileName)) return Picture().save(fileName, "PNG");
-  DrawPending();
+  if (!IsSvgName(fileName)) return PrintPicture().save(fileName, "PNG");
+  DrawPending();  // the title of the latest results
   QSvgGenerator svg;
   svg.setFileName(fileName);
-  svg.setSize(size());
-  svg.setViewBox(rect());
+  svg.setSize(PrintChartSize);
+  svg.setViewBox(QRect(QPoint(0, 0), PrintChartSize));
   svg.setTitle(chart()->title());
   QPainter painter;
   if (!painter.begin(&svg)) return false;
-  render(&painter, QRectF(rect()), rect());
+  PaintAtPrintSize(painter);
   return painter.end();
 }
 

@@ -20,6 +20,13 @@ inline constexpr int MinChartWidth = 360;
 inline constexpr int MinChartHeight = 200;
 inline constexpr int MinChartSide = 160;
 
+// A saved or copied chart is laid out at PrintChartSize, whatever its size on the screen, and drawn
+// with PrintChartScale pixels for each of the screen's: a PNG of 2000 x 1400 pixels, fit for a
+// printed page, and an SVG of that layout.
+inline constexpr QSize PrintChartSize(1000, 700);
+inline constexpr int PrintChartScale = 2;
+inline constexpr QSize PrintChartPixels = PrintChartSize * PrintChartScale;
+
 class ChartPanel : public QChartView {
   Q_OBJECT
 
@@ -37,10 +44,13 @@ class ChartPanel : public QChartView {
 
   // The chart as the screen shows it.
   QImage Picture();
-  // Puts the picture on the clipboard.
+  // The same chart laid out at PrintChartSize: PrintChartPixels, its titles all shown. The chart
+  // on the screen is left as it was.
+  QImage PrintPicture();
+  // Puts the print picture on the clipboard.
   void CopyPicture();
-  // Writes the picture to fileName: SVG when the name ends in ".svg", PNG otherwise. False when
-  // the file cannot be written.
+  // Writes the chart at print size to fileName: SVG when the name ends in ".svg", PNG otherwise.
+  // False when the file cannot be written.
   bool SavePicture(const QString& fileName);
   // Asks for a file in the platform's file dialog and saves the picture there; a picture that
   // cannot be written gets a message, and cancelling writes nothing.
@@ -63,6 +73,9 @@ class ChartPanel : public QChartView {
 
  private:
   void DrawPending();
+  // Lays the chart out at PrintChartSize for paint, which draws it into its painter's rectangle
+  // (0, 0, PrintChartSize), and lays it out again for the screen.
+  void PaintAtPrintSize(QPainter& painter);
   void Describe();
   void Redraw();
   // The background of the desktop's fields, and text that stands out from it.
@@ -75,7 +88,8 @@ class ChartPanel : public QChartView {
   std::function<void(QChart*)> latest;  // the drawing asked for last
   QFont normalTitleFont;
   QFont normalLegendFont;
-  QColor themeText;  // the chart theme's text colour, kept where it stands out from the background
+  QColor themeText;          // the chart theme's text colour, kept where it stands out from the background
+  bool atPrintSize = false;  // laid out for a saved or copied picture, not for the screen
 
   // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.
   void FitAxisTitles();

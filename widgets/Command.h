@@ -12,11 +12,14 @@ class QAction;
 class QToolButton;
 class QWidget;
 
-// The keys of a tool window's toolbar: print, preview, heading, copy and the chart's button.
+// The keys of a tool window's toolbar: print, preview, heading, copy, the table's copy and CSV
+// file, and the chart's button.
 inline constexpr const char* PrintShortcut = "Ctrl+P";
 inline constexpr const char* PreviewShortcut = "Ctrl+Shift+P";
 inline constexpr const char* HeadingShortcut = "Ctrl+H";
 inline constexpr const char* CopyShortcut = "Ctrl+Shift+C";
+inline constexpr const char* TableCopyShortcut = "Ctrl+Shift+T";
+inline constexpr const char* TableSaveShortcut = "Ctrl+Shift+S";
 inline constexpr const char* ChartShortcut = "Ctrl+Shift+D";
 // The key of "Vis udfald" in the result window and the distribution window.
 inline constexpr const char* OutcomeShortcut = "Ctrl+U";

@@ -305,6 +305,53 @@ void DrawPlainDie(QPainter& painter, const QRectF& box, int pips, const QColor& 
   painter.restore();
 }
 
+namespace {
+
+// A grid of cells in box, its head row tinted: three columns and rows rows.
+void DrawTableGrid(QPainter& p, const QRectF& box, int rows) {
+  p.setPen(QPen(Ink, 1.2));
+  p.setBrush(Qt::white);
+  p.drawRect(box);
+  const double rowHeight = box.height() / rows;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 110, 200));
+  p.drawRect(QRectF(box.left(), box.top(), box.width(), rowHeight));
+  p.setPen(QPen(Ink, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(box);
+  for (int row = 1; row < rows; ++row) {
+    const double y = box.top() + row * rowHeight;
+    p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+  }
+  for (int column = 1; column < 3; ++column) {
+    const double x = box.left() + column * box.width() / 3;
+    p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+  }
+}
+
+}  // namespace
+
+QIcon TableIcon() {
+  return MakeIcon([](QPainter& p) { DrawTableGrid(p, QRectF(3, 5, 26, 22), 4); });
+}
+
+QIcon CsvFileIcon() {
+  return MakeIcon([](QPainter& p) {
+    // The sheet with its folded corner.
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPolygon(
+        QPolygonF({QPointF(4, 2), QPointF(19, 2), QPointF(25, 8), QPointF(25, 30), QPointF(4, 30)}));
+    p.drawPolyline(QPolygonF({QPointF(19, 2), QPointF(19, 8), QPointF(25, 8)}));
+    DrawTableGrid(p, QRectF(7, 11, 15, 12), 3);
+    // Going into the file: a green arrow down.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 160, 60));
+    p.drawPolygon(QPolygonF({QPointF(24, 17), QPointF(28, 17), QPointF(28, 24), QPointF(31, 24),
+                             QPointF(26, 30), QPointF(21, 24), QPointF(24, 24)}));
+  });
+}
+
 void DrawProgramIcon(QPainter& painter, int size) { DrawScaled(painter, size, DrawRedDie); }
 
 QPixmap DiePixmap(int size) { return Render(size, DrawRedDie); }

@@ -31,6 +31,11 @@ QIcon OutcomesIcon();
 // One die showing pips (1..6) in box, in the given body and pip colours, framed in dark ink.
 void DrawPlainDie(QPainter& painter, const QRectF& box, int pips, const QColor& body, const QColor& pip);
 
+// A table of cells with a head row: a report's table for a spreadsheet.
+QIcon TableIcon();
+// The table as a file: a sheet with a folded corner, its cells and a down arrow.
+QIcon CsvFileIcon();
+
 // The program icon, one red die showing five, drawn into a square of size x size from the
 // painter's origin; the windows, the About box and the desktop's icon files all come from it.
 void DrawProgramIcon(QPainter& painter, int size);

@@ -202,6 +202,22 @@ class AccessibilityTest : public QObject {
                                  << "NeitherBox"
                                  << "Vis også hverken A eller B"
                                  << "Vis også de kast, hvor hverken A eller B indtræffer";
+    QTest::newRow("table copy") << "Form9"
+                                << "TableCopyButton"
+                                << "Kopier som tabel"
+                                << "Ctrl+Shift+T";
+    QTest::newRow("table file") << "StatForm"
+                                << "TableSaveButton"
+                                << "Gem som CSV"
+                                << "Ctrl+Shift+S";
+    QTest::newRow("two events' table") << "Form7"
+                                       << "TableCopyButton"
+                                       << "Kopier som tabel"
+                                       << "Ctrl+Shift+T";
+    QTest::newRow("simulation's table file") << "Form8"
+                                             << "TableSaveButton"
+                                             << "Gem som CSV"
+                                             << "Ctrl+Shift+S";
     QTest::newRow("chart toggle") << "Form8"
                                   << "ChartButton"
                                   << "Diagram"

@@ -366,7 +366,7 @@ class ChartWindowTest : public QObject {
     QGuiApplication::clipboard()->setText("tekst");
     f->Chart->CopyAction->trigger();
     QVERIFY(HasImage());
-    QCOMPARE(QGuiApplication::clipboard()->image().size(), f->Chart->size());
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), PrintChartPixels);
     // Ctrl+C in the chart copies it too, while Ctrl+C in the table still copies text.
     QGuiApplication::clipboard()->setText("tekst");
     f->Chart->setFocus();
@@ -403,14 +403,34 @@ class ChartWindowTest : public QObject {
     w.fill();
     QTemporaryDir folder;
     const QString png = folder.filePath("fordeling.png");
+    Drawn(f->Chart);
+    QCoreApplication::processEvents();
+    const QRectF onScreen = f->Chart->chart()->plotArea();
     QVERIFY(f->Chart->SavePicture(png));
-    QCOMPARE(QImage(png).size(), f->Chart->size());
+    QCOMPARE(QImage(png).size(), PrintChartPixels);
+    // Laid out for the page, the chart fills the picture to its edges: the right axis's numbers
+    // and the legend are drawn there, not scaled into a corner. The screen's chart stays as it was.
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = picture.pixel(1, 1);
+    const auto inked = [&picture, background](const QRect& part) {
+      int count = 0;
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) count += picture.pixel(x, y) != background ? 1 : 0;
+      }
+      return count;
+    };
+    const QSize pixels = PrintChartPixels;
+    QVERIFY(inked(QRect(pixels.width() * 9 / 10, 0, pixels.width() / 10, pixels.height())) > 100);
+    QVERIFY(inked(QRect(0, pixels.height() * 9 / 10, pixels.width(), pixels.height() / 10)) > 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->Chart->chart()->plotArea(), onScreen);
     const QString svg = folder.filePath("fordeling.SVG");
     QVERIFY(f->Chart->SavePicture(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QVERIFY(text.contains("<svg"));
+    QVERIFY(text.contains("viewBox=\"0 0 1000 700\""));
     QVERIFY(text.contains("Øjentalsum-fordeling, antal terninger: 2"));
     QVERIFY(!f->Chart->SavePicture(folder.filePath("ingen/mappe.png")));
   }
@@ -461,7 +481,7 @@ class ChartWindowTest : public QObject {
     f->Chart->SaveAction->trigger();
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList(written));
-    if (written.endsWith(".png")) QCOMPARE(QImage(folder.filePath(written)).size(), f->Chart->size());
+    if (written.endsWith(".png")) QCOMPARE(QImage(folder.filePath(written)).size(), PrintChartPixels);
     const QSettings settings(QSettings::UserScope, "QtProject");
     QVERIFY2(!QFile::exists(settings.fileName()), qPrintable(settings.fileName()));
   }

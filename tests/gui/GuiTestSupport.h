@@ -16,7 +16,13 @@
 
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "tests/TestEvents.h"
+#include "tools/Statunit.h"
+#include "tools/Unit7.h"
+#include "tools/Unit8.h"
+#include "tools/Unit9.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/FilteredLineEdit.h"
 
 // A started program with the splash over, as a user finds it after three seconds.
 inline std::unique_ptr<Program> StartedProgram() {
@@ -164,4 +170,45 @@ inline void AnswerMessage(QString* caption, QString* text, std::function<void()>
 inline QStringList MemoLines(const QPlainTextEdit* memo) {
   const QString text = memo->toPlainText();
   return text.isEmpty() ? QStringList() : text.split(QChar('\n'));
+}
+
+// The windows with a table for a spreadsheet, by object name.
+inline const QStringList TableWindows = {"Form9", "StatForm", "Form7", "Form8"};
+
+// Shows the window named name (one of TableWindows) active and with a table: the pip sum's
+// distribution of two dice; the waiting time of the lower die 3, or of A: sum 7 and B: lower die 3
+// (A*B 2 of 36); a simulation of 100 throws of the lower die 3.
+inline QWidget* ShowTableWindow(Program& program, const QString& name) {
+  AppState& s = program.state;
+  QWidget* window = nullptr;
+  std::function<void()> fill;
+  if (name == "Form9") {
+    s.DistributionKind = 1;
+    s.DistributionTitle = "Øjentalsum-fordeling";
+    TForm9* f = program.Form9();
+    window = f;
+    fill = [f] { Enter(f->Edit1, "2"); };
+  } else if (name == "Form7") {
+    SumSevenAndLowerDieThree(s);
+    s.OutcomeCount = 36;
+    s.ProbabilityA = 6.0 / 36;
+    s.ProbabilityB = s.Probability = 7.0 / 36;
+    s.ProbabilityAB = 2.0 / 36;
+    s.FractionTextA = "6/36";
+    s.FractionTextB = "7/36";
+    s.FractionTextAB = "     2/36";
+    window = program.Form7();
+  } else if (name == "StatForm") {
+    LowerDieThreeReported(s);
+    window = program.StatForm();
+  } else {
+    LowerDieThreeReported(s);
+    TForm8* f = program.Form8();
+    window = f;
+    fill = [f] { Enter(f->Edit1, "100"); };
+  }
+  window->show();
+  if (!QTest::qWaitForWindowActive(window)) qWarning("%s not active", qPrintable(name));
+  if (fill) fill();
+  return window;
 }

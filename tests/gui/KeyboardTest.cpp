@@ -2,8 +2,11 @@
 // PageUp/PageDown from a field through the report, Ctrl+R for "Rens felterne", and the toolbar's
 // keys in the result window as in the tool windows.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -85,6 +88,43 @@ class KeyboardTest : public QObject {
     QTest::keyClick(form9, Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(form9->focusWidget()->objectName(), QStringLiteral("SpeedButton1"));
     form9->close();
+  }
+
+  // In every window with a table, its two commands answer their keys from a field, and F6 and the
+  // arrow keys reach their buttons in the toolbar.
+  void tableCommandsAnswerTheKeyboard_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : TableWindows) QTest::newRow(qPrintable(name)) << name;
+  }
+  void tableCommandsAnswerTheKeyboard() {
+    QFETCH(QString, name);
+    QWidget* window = ShowTableWindow(*program, name);
+    auto* field = Find<FilteredLineEdit>(window, "Edit1");
+    field->setFocus();
+    for (int k = 0; k < 8 && !qobject_cast<QToolButton*>(window->focusWidget()); ++k)
+      QTest::keyClick(window, Qt::Key_F6);
+    QVERIFY(qobject_cast<QToolButton*>(window->focusWidget()));
+    for (int k = 0; k < 12 && window->focusWidget()->objectName() != "SpeedButton3"; ++k)
+      QTest::keyClick(window->focusWidget(), Qt::Key_Right);
+    for (const char* next : {"TableCopyButton", "TableSaveButton"}) {
+      QTest::keyClick(window->focusWidget(), Qt::Key_Right);
+      QCOMPARE(window->focusWidget()->objectName(), QString(next));
+    }
+
+    field->setFocus();
+    QGuiApplication::clipboard()->setText("tekst");
+    QTest::keyClick(field, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    bool asked = false;
+    WhenModalWindow(
+        "file dialog", [](QWidget* modal) { return modal->inherits("QFileDialog"); },
+        [&asked](QWidget* modal) {
+          asked = true;
+          modal->close();
+        });
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(asked);
+    window->close();
   }
 
   // Ctrl+R in a field of B empties B's fields and leaves A's.

@@ -376,9 +376,15 @@ class Monkey : public QObject {
   // returned: a command still under way may open another window when the one it waited for closes.
   void Finish() {
     QWidget* front = Front();
-    if (front == nullptr && depth == 0) {
-      if (done) done();
-      return;
+    if (front == nullptr && depth == 0 && !CommandUnderWay()) {
+      // A click the last steps posted may still be on its way and open a window after the run has
+      // ended, with nobody left to close it: ended only after a whole quiet turn of the loop.
+      if (++quietTurns >= 2) {
+        if (done) done();
+        return;
+      }
+    } else {
+      quietTurns = 0;
     }
     if (auto* dialog = qobject_cast<QDialog*>(front)) {
       dialog->reject();
@@ -821,7 +827,8 @@ class Monkey : public QObject {
   bool dialogsWatched = false;
   int confirmedDice = 0;
   int step = 0;
-  int depth = 0;  // steps whose action has not returned yet
+  int depth = 0;       // steps whose action has not returned yet
+  int quietTurns = 0;  // turns of the loop in a row with nothing open or under way, at the end
   std::deque<QString> recent;
   std::function<void()> done;
 };

@@ -1,0 +1,66 @@
+// Copying and saving a report's table.
+#include "output/TableOutput.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QString>
+
+#include "widgets/Messages.h"
+
+const char* const DanishCsvFilter = "CSV, dansk regneark (semikolon, decimalkomma) (*.csv)";
+const char* const InternationalCsvFilter = "CSV, internationalt (komma, decimalpunktum) (*.csv)";
+
+char DecimalPointOf(const QLocale& locale) {
+  return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+CsvStyle CsvStyleOf(const QLocale& locale) {
+  return locale.language() == QLocale::Danish ? CsvStyle::Danish : CsvStyle::International;
+}
+
+QMimeData* TableMimeData(const DataTable& table, char point) {
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(TableAsTsv(table, point)));
+  data->setHtml(QString::fromStdString(TableAsHtml(table, point)));
+  return data;
+}
+
+void CopyTableToClipboard(const DataTable& table) {
+  if (table.Empty()) return;
+  QGuiApplication::clipboard()->setMimeData(TableMimeData(table, DecimalPointOf()), QClipboard::Clipboard);
+}
+
+bool WriteTableCsv(const QString& fileName, const DataTable& table, CsvStyle style) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const std::string csv = TableAsCsv(table, style);
+  if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void SaveTableAsCsv(QWidget* parent, const DataTable& table) {
+  if (table.Empty()) return;
+  const QString danish = QString::fromUtf8(DanishCsvFilter);
+  const QString international = QString::fromUtf8(InternationalCsvFilter);
+  QString filter = CsvStyleOf() == CsvStyle::Danish ? danish : international;
+  QString fileName = QFileDialog::getSaveFileName(
+      parent, QStringLiteral("Gem tabel som CSV"), QStringLiteral("tabel.csv"),
+      filter + QStringLiteral(";;") + (filter == danish ? international : danish), &filter);
+  if (fileName.isEmpty()) return;
+  if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
+  const CsvStyle style = filter == international ? CsvStyle::International : CsvStyle::Danish;
+  if (!WriteTableCsv(fileName, table, style)) {
+    ShowMessage(parent, "Ups",
+                (" Tabellen kunne ikke gemmes i " + QDir::toNativeSeparators(fileName) +
+                 ". Vælg en anden mappe eller et andet navn. ")
+                    .toStdString());
+  }
+}
