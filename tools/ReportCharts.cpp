@@ -389,3 +389,114 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
     }
   }
 }
+
+namespace {
+
+// The most points of a drawn line: the latest run, each earlier run and each band.
+constexpr int32_t LatestRunPoints = 600;
+constexpr int32_t EarlierRunPoints = 120;
+constexpr int32_t BandPoints = 300;
+
+QList<QPointF> FrequencyLine(const std::vector<int32_t>& counts, int32_t most) {
+  QList<QPointF> line;
+  for (int32_t n : SampledThrows(static_cast<int32_t>(counts.size()), most)) {
+    line << QPointF(n, static_cast<double>(counts[static_cast<size_t>(n - 1)]) / n);
+  }
+  return line;
+}
+
+QString LegendName(const RunningEvent& event) {
+  QString name = Text(event.Name);
+  if (event.Exact) {
+    const double p = *event.Exact;
+    name += QStringLiteral(" (P = %1)")
+                .arg(p == 0.0   ? QStringLiteral("0")
+                     : p == 1.0 ? QStringLiteral("1")
+                                : Text(ProbabilityText(p)));
+  }
+  return name;
+}
+
+}  // namespace
+
+void ShowRunningChart(QChart* chart, const RunningChartData& data) {
+  Drawing drawing(chart);
+  chart->setTitle(QStringLiteral("Relativ hyppighed kast for kast"));
+  const int32_t longest = LongestRun(data);
+  QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Antal kast"), 0.0, longest);
+  const ChartRange range = RunningFrequencyRange(data);
+  QValueAxis* y =
+      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
+                      std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
+                      QStringLiteral("%.2f"));
+  y->setRange(range.Low, range.High);
+
+  // Every series is made in the first drawing, in the order they lie over each other: the bands at
+  // the bottom, then the exact lines, the earlier runs and the latest runs on top. One not wanted
+  // in a drawing stays hidden.
+  const auto colourOf = [chart](size_t i) { return ChartInk(chart, EventColours[i % std::size(EventColours)]); };
+  for (size_t i = 0; i < data.Events.size(); ++i) {
+    const RunningEvent& event = data.Events[i];
+    auto* band = drawing.Kept<QAreaSeries>(QStringLiteral("band %1").arg(i), x, y);
+    if (!band->lowerSeries()) band->setLowerSeries(new QLineSeries(band));
+    if (!event.Exact || event.Band.empty()) {
+      drawing.Drop(band);
+      continue;
+    }
+    // The frequencies between which n throws land 9 times in 10.
+    const int32_t last = std::min<int32_t>(longest, BandFrom + static_cast<int32_t>(event.Band.size()) - 1);
+    QList<QPointF> upper;
+    QList<QPointF> lower;
+    for (int32_t at : SampledThrows(last - BandFrom + 1, BandPoints)) {
+      const int32_t n = BandFrom + at - 1;
+      const CentralRegion& region = event.Band[static_cast<size_t>(at - 1)];
+      upper << QPointF(n, static_cast<double>(region.Hi) / n);
+      lower << QPointF(n, static_cast<double>(region.Lo) / n);
+    }
+    band->upperSeries()->replace(upper);
+    band->lowerSeries()->replace(lower);
+    QColor fill = colourOf(i);
+    fill.setAlpha(45);
+    band->setBrush(fill);
+    band->setPen(Outline(fill));
+    band->setName(QStringLiteral("90%-bånd for ") + Text(event.Name));
+    HideFromLegend(chart, band);
+  }
+  for (size_t i = 0; i < data.Events.size(); ++i) {
+    const RunningEvent& event = data.Events[i];
+    auto* exact = drawing.Kept<QLineSeries>(QStringLiteral("exact %1").arg(i), x, y);
+    if (!event.Exact) {
+      drawing.Drop(exact);
+      continue;
+    }
+    exact->replace({QPointF(0, *event.Exact), QPointF(longest, *event.Exact)});
+    exact->setPen(QPen(colourOf(i), 1.5, Qt::DashLine));
+    exact->setName(QStringLiteral("P for ") + Text(event.Name));
+    HideFromLegend(chart, exact);
+  }
+  // The earlier runs, faint, kept by place so that their number stays bounded.
+  for (size_t i = 0; i < data.Events.size(); ++i) {
+    QColor faint = colourOf(i);
+    faint.setAlpha(70);
+    for (size_t slot = 0; slot + 1 < SimulationRunsShown; ++slot) {
+      auto* line = drawing.Kept<QLineSeries>(QStringLiteral("run %1 %2").arg(i).arg(slot), x, y);
+      if (slot + 1 >= data.Runs.size() || i >= data.Runs[slot].Counts.size()) {
+        drawing.Drop(line);
+        continue;
+      }
+      const RunningRun& run = data.Runs[slot];
+      line->replace(FrequencyLine(run.Counts[i], EarlierRunPoints));
+      line->setPen(QPen(faint, 1));
+      line->setName(QStringLiteral("Kørsel %1, ").arg(run.Number) + Text(data.Events[i].Name));
+      HideFromLegend(chart, line);
+    }
+  }
+  for (size_t i = 0; i < data.Events.size(); ++i) {
+    auto* line = drawing.Kept<QLineSeries>(QStringLiteral("latest %1").arg(i), x, y);
+    line->replace(data.Runs.empty() || i >= data.Runs.back().Counts.size()
+                      ? QList<QPointF>()
+                      : FrequencyLine(data.Runs.back().Counts[i], LatestRunPoints));
+    line->setPen(QPen(colourOf(i), 2));
+    line->setName(LegendName(data.Events[i]));
+  }
+}

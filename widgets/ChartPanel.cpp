@@ -132,6 +132,16 @@ void ChartPanel::Draw(std::function<void(QChart*)> draw) {
   viewport()->update();
 }
 
+void ChartPanel::DrawAtOnce(std::function<void(QChart*)> draw) {
+  if (pending || !isVisible()) {
+    Draw(std::move(draw));
+    return;
+  }
+  latest = draw;
+  draw(chart());
+  Describe();
+}
+
 void ChartPanel::Redraw() {
   if (latest) Draw(latest);
 }

@@ -71,6 +71,22 @@ QIcon MakeIcon(Drawing draw) { return QIcon(new DrawnIconEngine(std::move(draw))
 
 const QColor Ink(40, 40, 40);
 
+
+void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize, const QColor& colour) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The program's die: red, showing five.
+void DrawRedDie(QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); }
+
+}  // namespace
+
 void DrawDie(QPainter& p, const QRectF& box, int pips, const QColor& body, const QColor& pip) {
   p.setPen(QPen(Ink, 1.2));
   p.setBrush(body);
@@ -88,21 +104,6 @@ void DrawDie(QPainter& p, const QRectF& box, int pips, const QColor& body, const
     p.drawEllipse(centre, r, r);
   }
 }
-
-void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize, const QColor& colour) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelSize);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(colour);
-  p.drawText(box, Qt::AlignCenter, text);
-}
-
-// The program's die: red, showing five.
-void DrawRedDie(QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); }
-
-}  // namespace
 
 QIcon PrinterIcon() {
   return MakeIcon([](QPainter& p) {
