@@ -282,6 +282,22 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
 
 QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2").arg(first).arg(last); }
 
+// The left axis of the relative frequency over range, with ticks of a round step, as many as
+// stand well apart in the chart's height (two to ten).
+QValueAxis* FrequencyAxis(Drawing& drawing, const ChartRange& range) {
+  QValueAxis* axis = TitledAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"));
+  const double labelHeight = 2 * QFontMetricsF(axis->labelsFont()).height();
+  const int most = std::clamp(
+      static_cast<int>((drawing.chart->size().height() - Zoom::Shared().Scaled(AxisTitlesHeight)) / labelHeight),
+      2, 10);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(NiceStep(range.High - range.Low, most, 0.01));
+  axis->setLabelFormat(QStringLiteral("%.2f"));
+  axis->setRange(range.Low, range.High);
+  return axis;
+}
+
 }  // namespace
 
 void ClearChart(QChart* chart) {
@@ -333,12 +349,7 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   const double lastRun = std::max(1, data.Runs) + 0.5;
   const double start = std::min(firstRun, std::max(1, data.Runs)) - 0.5;
   QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), start, lastRun);
-  const ChartRange range = SimulationFrequencyRange(data);
-  QValueAxis* y =
-      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
-                      std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
-                      QStringLiteral("%.2f"));
-  y->setRange(range.Low, range.High);
+  QValueAxis* y = FrequencyAxis(drawing, SimulationFrequencyRange(data));
 
   const double cap = 0.08;
   for (size_t i = 0; i < data.Series.size(); ++i) {
@@ -424,12 +435,7 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
   chart->setTitle(QStringLiteral("Relativ hyppighed kast for kast"));
   const int32_t longest = LongestRun(data);
   QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Antal kast"), 0.0, longest);
-  const ChartRange range = RunningFrequencyRange(data);
-  QValueAxis* y =
-      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
-                      std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
-                      QStringLiteral("%.2f"));
-  y->setRange(range.Low, range.High);
+  QValueAxis* y = FrequencyAxis(drawing, RunningFrequencyRange(data));
 
   // Every series is made in the first drawing, in the order they lie over each other: the bands at
   // the bottom, then the exact lines, the earlier runs and the latest runs on top. One not wanted
@@ -456,9 +462,11 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
     band->upperSeries()->replace(upper);
     band->lowerSeries()->replace(lower);
     QColor fill = colourOf(i);
-    fill.setAlpha(45);
+    fill.setAlpha(55);
     band->setBrush(fill);
-    band->setPen(Outline(fill));
+    QColor edge = colourOf(i);
+    edge.setAlpha(150);
+    band->setPen(Outline(edge));
     band->setName(QStringLiteral("90%-bånd for ") + Text(event.Name));
     HideFromLegend(chart, band);
   }

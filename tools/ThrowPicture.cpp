@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int DieSide = 26;
-constexpr int Gap = 4;
+constexpr int DieSide = 20;
+constexpr int Gap = 3;
 
 }  // namespace
 

@@ -187,8 +187,7 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   SeedEdit->setAccessibleName(QStringLiteral("Startværdi"));
   SeedEdit->setToolTip(QStringLiteral("Tom: kastene fortsætter. Et tal: hver kørsel starter fra dette tal"));
   SeedEdit->setAccessibleDescription(SeedEdit->toolTip());
-  SeedEdit->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(StartValueLength + 1, QChar('0'))) +
-                          12);
+  SeedEdit->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(StartValueLength, QChar('0'))) + 10);
   SeedLabel->setBuddy(SeedEdit);
 
   SpeedLabel = MakeLabel("SpeedLabel", QStringLiteral("Fart:"), bevel);
@@ -215,7 +214,7 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
 
   row->addWidget(SeedLabel);
   row->addWidget(SeedEdit);
-  row->addSpacing(12);
+  row->addSpacing(6);
   row->addWidget(SpeedLabel);
   row->addWidget(SpeedSlider);
   row->addWidget(SpeedText);
