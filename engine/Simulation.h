@@ -97,7 +97,8 @@ struct StartValue {
   uint32_t Value = 0;
 };
 
-inline constexpr std::string_view StartValueRefusedText = "Startværdien skal være et helt tal fra 0 til 4294967295";
+inline constexpr std::string_view StartValueRefusedText =
+    "Startværdien skal være et helt tal fra 0 til 4294967295";
 
 // Reads text as a start value: blanks around decimal digits that make a number of 0 ..
 // 4294967295. Any other text is refused.

@@ -287,9 +287,10 @@ QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2
 QValueAxis* FrequencyAxis(Drawing& drawing, const ChartRange& range) {
   QValueAxis* axis = TitledAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"));
   const double labelHeight = 2 * QFontMetricsF(axis->labelsFont()).height();
-  const int most = std::clamp(
-      static_cast<int>((drawing.chart->size().height() - Zoom::Shared().Scaled(AxisTitlesHeight)) / labelHeight),
-      2, 10);
+  const int most =
+      std::clamp(static_cast<int>((drawing.chart->size().height() - Zoom::Shared().Scaled(AxisTitlesHeight)) /
+                                  labelHeight),
+                 2, 10);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0.0);
   axis->setTickInterval(NiceStep(range.High - range.Low, most, 0.01));
@@ -404,9 +405,9 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
 namespace {
 
 // The most points of a drawn line: the latest run, each earlier run and each band.
-constexpr int32_t LatestRunPoints = 600;
-constexpr int32_t EarlierRunPoints = 120;
-constexpr int32_t BandPoints = 300;
+constexpr int32_t LatestRunPoints = 300;
+constexpr int32_t EarlierRunPoints = 80;
+constexpr int32_t BandPoints = 120;
 
 QList<QPointF> FrequencyLine(const std::vector<int32_t>& counts, int32_t most) {
   QList<QPointF> line;
@@ -440,7 +441,9 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
   // Every series is made in the first drawing, in the order they lie over each other: the bands at
   // the bottom, then the exact lines, the earlier runs and the latest runs on top. One not wanted
   // in a drawing stays hidden.
-  const auto colourOf = [chart](size_t i) { return ChartInk(chart, EventColours[i % std::size(EventColours)]); };
+  const auto colourOf = [chart](size_t i) {
+    return ChartInk(chart, EventColours[i % std::size(EventColours)]);
+  };
   for (size_t i = 0; i < data.Events.size(); ++i) {
     const RunningEvent& event = data.Events[i];
     auto* band = drawing.Kept<QAreaSeries>(QStringLiteral("band %1").arg(i), x, y);
@@ -482,29 +485,32 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
     exact->setName(QStringLiteral("P for ") + Text(event.Name));
     HideFromLegend(chart, exact);
   }
-  // The earlier runs, faint, kept by place so that their number stays bounded.
+  // The runs, kept by place so that their number stays bounded. A line made later lies over one
+  // made earlier, so the latest run takes the last place in use, over the faint earlier runs.
   for (size_t i = 0; i < data.Events.size(); ++i) {
     QColor faint = colourOf(i);
     faint.setAlpha(70);
-    for (size_t slot = 0; slot + 1 < SimulationRunsShown; ++slot) {
-      auto* line = drawing.Kept<QLineSeries>(QStringLiteral("run %1 %2").arg(i).arg(slot), x, y);
-      if (slot + 1 >= data.Runs.size() || i >= data.Runs[slot].Counts.size()) {
-        drawing.Drop(line);
-        continue;
-      }
+    for (size_t slot = 0; slot < data.Runs.size(); ++slot) {
       const RunningRun& run = data.Runs[slot];
-      line->replace(FrequencyLine(run.Counts[i], EarlierRunPoints));
-      line->setPen(QPen(faint, 1));
-      line->setName(QStringLiteral("Kørsel %1, ").arg(run.Number) + Text(data.Events[i].Name));
-      HideFromLegend(chart, line);
+      auto* line = drawing.Kept<QLineSeries>(QStringLiteral("run %1 %2").arg(i).arg(slot), x, y);
+      const bool latest = slot + 1 == data.Runs.size();
+      // A line that shows the same throws of the same run, in the same role, is left as it is.
+      const size_t thrown = i < run.Counts.size() ? run.Counts[i].size() : 0;
+      const QString shows = QStringLiteral("%1 %2 %3").arg(run.Number).arg(thrown).arg(latest);
+      if (line->property("shows").toString() != shows) {
+        line->replace(thrown > 0 ? FrequencyLine(run.Counts[i], latest ? LatestRunPoints : EarlierRunPoints)
+                                 : QList<QPointF>());
+        line->setProperty("shows", shows);
+      }
+      if (latest) {
+        line->setPen(QPen(colourOf(i), 2));
+        line->setName(LegendName(data.Events[i]));
+        for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(true);
+      } else {
+        line->setPen(QPen(faint, 1));
+        line->setName(QStringLiteral("Kørsel %1, ").arg(run.Number) + Text(data.Events[i].Name));
+        HideFromLegend(chart, line);
+      }
     }
-  }
-  for (size_t i = 0; i < data.Events.size(); ++i) {
-    auto* line = drawing.Kept<QLineSeries>(QStringLiteral("latest %1").arg(i), x, y);
-    line->replace(data.Runs.empty() || i >= data.Runs.back().Counts.size()
-                      ? QList<QPointF>()
-                      : FrequencyLine(data.Runs.back().Counts[i], LatestRunPoints));
-    line->setPen(QPen(colourOf(i), 2));
-    line->setName(LegendName(data.Events[i]));
   }
 }

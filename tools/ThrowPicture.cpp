@@ -23,7 +23,8 @@ ThrowPicture::ThrowPicture(const char* name, QWidget* parent) : QWidget(parent) 
 }
 
 void ThrowPicture::Show(const std::vector<int>& shown) {
-  pips.assign(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(shown.size(), MaxDice)));
+  pips.assign(shown.begin(),
+              shown.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(shown.size(), MaxDice)));
   QStringList faces;
   for (int pip : pips) faces << QString::number(pip);
   setAccessibleDescription(faces.join(QLatin1Char(' ')));

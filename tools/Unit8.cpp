@@ -50,8 +50,8 @@ struct Speed {
   int interval;
   int throwsPerTick;
 };
-constexpr Speed Speeds[] = {{"2 kast/s", 500, 1},   {"5 kast/s", 200, 1},   {"20 kast/s", 50, 1},
-                            {"100 kast/s", 20, 2},  {"500 kast/s", 16, 8},  {"straks", 0, 0}};
+constexpr Speed Speeds[] = {{"2 kast/s", 500, 1},  {"5 kast/s", 200, 1},  {"20 kast/s", 50, 1},
+                            {"100 kast/s", 20, 2}, {"500 kast/s", 16, 8}, {"straks", 0, 0}};
 static_assert(std::size(Speeds) == TForm8::AtOnce + 1);
 
 const Speed& SpeedAt(int place) {
@@ -100,6 +100,11 @@ TForm8::TForm8(Seam& seam)
 
   PlayTimer.setObjectName(QStringLiteral("PlayTimer"));
   connect(&PlayTimer, &QTimer::timeout, this, &TForm8::PlayTick);
+  chartTimer.setSingleShot(true);
+  chartTimer.setInterval(0);
+  connect(&chartTimer, &QTimer::timeout, this, [this] {
+    RunningChart->DrawAtOnce([data = running](QChart* chart) { ShowRunningChart(chart, data); });
+  });
   bandTimer.setSingleShot(true);
   bandTimer.setInterval(0);
   connect(&bandTimer, &QTimer::timeout, this, [this] {
@@ -123,10 +128,12 @@ QFrame* TForm8::BuildPanel1() {
   names.close = "SpeedButton5";
   // Print, preview and copy take the report as it stands when the run that plays is finished.
   const ReportToolbar report =
-      BuildReportToolbar(this, seam.Output(), ResultLinesCommands(seam.Output(), [this] {
-                           FinishPlaying();
-                           CopyMemoToResultLines(seam.State(), *Memo1);
-                         }),
+      BuildReportToolbar(this, seam.Output(),
+                         ResultLinesCommands(seam.Output(),
+                                             [this] {
+                                               FinishPlaying();
+                                               CopyMemoToResultLines(seam.State(), *Memo1);
+                                             }),
                          names);
   Bevel2 = report.bevel;
   SpeedButton1 = report.print;
@@ -134,6 +141,8 @@ QFrame* TForm8::BuildPanel1() {
   SpeedButton3 = report.copy;
   SpeedButton5 = report.close;
   ChartButton = AddChartButton(report, {Charts});
+  // The toolbar first among the panel's children: F6 comes to its first button, print.
+  Bevel2->setParent(panel);
 
   auto* countRow = new QHBoxLayout;
   Bevel1 = MakeBevel("Bevel1", panel, countRow);
@@ -238,6 +247,7 @@ void TForm8::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) {
     FinishPlaying();
     bandTimer.stop();
+    chartTimer.stop();
   }
   ToolWindow::hideEvent(event);
 }
@@ -378,7 +388,8 @@ void TForm8::ShowPlayingLines() {
   cursor.setPosition(std::clamp(liveFrom, 0, Memo1->document()->characterCount() - 1));
   cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
-  for (const std::string& line : playing->PlayingLines()) Memo1->appendPlainText(QString::fromStdString(line));
+  for (const std::string& line : playing->PlayingLines())
+    Memo1->appendPlainText(QString::fromStdString(line));
 }
 
 void TForm8::ShowThrow() {
@@ -389,12 +400,15 @@ void TForm8::ShowThrow() {
 }
 
 void TForm8::DrawCharts() {
+  chartTimer.stop();
   RunningChart->Draw([data = running](QChart* chart) { ShowRunningChart(chart, data); });
   Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
 }
 
+// The running chart is drawn in a pass of the event loop of its own, after the throws and the
+// report of the pass that asked for it.
 void TForm8::DrawRunningChart() {
-  RunningChart->DrawAtOnce([data = running](QChart* chart) { ShowRunningChart(chart, data); });
+  if (!chartTimer.isActive()) chartTimer.start();
 }
 
 void TForm8::ExtendBandsLater() {

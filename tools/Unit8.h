@@ -43,17 +43,17 @@ class TForm8 : public ToolWindow {
   FilteredLineEdit* Edit1;
   QPlainTextEdit* Memo1;
   QToolButton* ChartButton;
-  QSplitter* Charts;          // the two charts, one over the other
-  ChartPanel* RunningChart;   // the relative frequency after each throw of the latest runs
-  ChartPanel* Chart;          // the runs of this showing with their intervals
+  QSplitter* Charts;         // the two charts, one over the other
+  ChartPanel* RunningChart;  // the relative frequency after each throw of the latest runs
+  ChartPanel* Chart;         // the runs of this showing with their intervals
   QLabel* SeedLabel;
   FilteredLineEdit* SeedEdit;  // the generator's start value; empty: it runs on
   QLabel* SpeedLabel;
-  QSlider* SpeedSlider;       // from a few throws a second to "straks"
-  QLabel* SpeedText;          // the speed chosen
-  QToolButton* PauseButton;   // "Pause" and "Fortsæt" while a run plays
-  ThrowPicture* Dice;         // the throw just made
-  QTimer PlayTimer;           // the next throws of a run that plays
+  QSlider* SpeedSlider;      // from a few throws a second to "straks"
+  QLabel* SpeedText;         // the speed chosen
+  QToolButton* PauseButton;  // "Pause" and "Fortsæt" while a run plays
+  ThrowPicture* Dice;        // the throw just made
+  QTimer PlayTimer;          // the next throws of a run that plays
 
   // A run is playing (also when paused).
   bool Playing() const { return static_cast<bool>(playing); }
@@ -91,11 +91,12 @@ class TForm8 : public ToolWindow {
   void ExtendBandsLater();
 
   Seam& seam;
-  SimulationChart runs;       // what the chart of the runs shows
-  RunningChartData running;   // what the running chart shows
+  SimulationChart runs;      // what the chart of the runs shows
+  RunningChartData running;  // what the running chart shows
   std::unique_ptr<SimulationSteps> playing;
   bool paused = false;
-  int liveFrom = 0;            // where the block of the run that plays begins in the report
-  QElapsedTimer sinceDrawn;    // since the running chart was drawn while a run plays
-  QTimer bandTimer;            // the bands are worked out in the event loop's spare passes
+  int liveFrom = 0;          // where the block of the run that plays begins in the report
+  QElapsedTimer sinceDrawn;  // since the running chart was drawn while a run plays
+  QTimer chartTimer;         // the running chart is drawn in a pass of its own
+  QTimer bandTimer;          // the bands are worked out in the event loop's spare passes
 };

@@ -71,7 +71,6 @@ QIcon MakeIcon(Drawing draw) { return QIcon(new DrawnIconEngine(std::move(draw))
 
 const QColor Ink(40, 40, 40);
 
-
 void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize, const QColor& colour) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);

@@ -283,7 +283,8 @@ TEST(SimulationSteps, AnySplitGivesTheRunOfOneGo) {
     s.EventCount = 4321;
   };
   const auto oneEvent = [](AppState& s) { LowerDieThreeReported(s); };
-  for (const auto& prepare : {std::function<void(AppState&)>(oneEvent), std::function<void(AppState&)>(twoEvents)}) {
+  for (const auto& prepare :
+       {std::function<void(AppState&)>(oneEvent), std::function<void(AppState&)>(twoEvents)}) {
     AppState once;
     prepare(once);
     once.RandomState = 777;
@@ -354,8 +355,9 @@ TEST(SimulationSteps, PlayingLinesShowTheThrowsMadeSoFar) {
   SumSevenAndLowerDieThree(s);
   ASSERT_EQ(ReadThrowCount(s, "10"), ThrowCountCheck::Accepted);
   SimulationSteps two(s, "10");
-  EXPECT_EQ(two.PlayingLines(), (LineList{" ", " Antal kast: 0 af 10", " ", " Antal forekomster af A: 0", " ",
-                                          " Antal forekomster af B: 0", " ", " Antal forekomster af A*B: 0", " "}));
+  EXPECT_EQ(two.PlayingLines(),
+            (LineList{" ", " Antal kast: 0 af 10", " ", " Antal forekomster af A: 0", " ",
+                      " Antal forekomster af B: 0", " ", " Antal forekomster af A*B: 0", " "}));
 }
 
 TEST(ReadStartValue, DigitsUpToThirtyTwoBits) {
@@ -365,18 +367,12 @@ TEST(ReadStartValue, DigitsUpToThirtyTwoBits) {
     uint32_t value;
   };
   const Case cases[] = {
-      {"", StartValueCheck::NotGiven, 0},
-      {"   ", StartValueCheck::NotGiven, 0},
-      {"0", StartValueCheck::Accepted, 0},
-      {"00042", StartValueCheck::Accepted, 42},
-      {" 17 ", StartValueCheck::Accepted, 17},
-      {"4294967295", StartValueCheck::Accepted, 4294967295u},
-      {"4294967296", StartValueCheck::Refused, 0},
-      {"99999999999999999999999", StartValueCheck::Refused, 0},
-      {"-1", StartValueCheck::Refused, 0},
-      {"+5", StartValueCheck::Refused, 0},
-      {"1 2", StartValueCheck::Refused, 0},
-      {"12a", StartValueCheck::Refused, 0},
+      {"", StartValueCheck::NotGiven, 0},          {"   ", StartValueCheck::NotGiven, 0},
+      {"0", StartValueCheck::Accepted, 0},         {"00042", StartValueCheck::Accepted, 42},
+      {" 17 ", StartValueCheck::Accepted, 17},     {"4294967295", StartValueCheck::Accepted, 4294967295u},
+      {"4294967296", StartValueCheck::Refused, 0}, {"99999999999999999999999", StartValueCheck::Refused, 0},
+      {"-1", StartValueCheck::Refused, 0},         {"+5", StartValueCheck::Refused, 0},
+      {"1 2", StartValueCheck::Refused, 0},        {"12a", StartValueCheck::Refused, 0},
       {"ﾠ", StartValueCheck::Refused, 0},
   };
   for (const Case& c : cases) {

@@ -431,7 +431,8 @@ class SimulationWindowTest : public QObject {
   // under way.
   void aRunThatPlaysIsFinishedCleanly_data() {
     QTest::addColumn<QString>("ending");
-    for (const char* ending : {"close", "new run", "copy", "print", "straks"}) QTest::newRow(ending) << ending;
+    for (const char* ending : {"close", "new run", "copy", "print", "straks"})
+      QTest::newRow(ending) << ending;
   }
   void aRunThatPlaysIsFinishedCleanly() {
     QFETCH(QString, ending);
