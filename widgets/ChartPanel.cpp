@@ -186,6 +186,7 @@ void ChartPanel::Describe() {
   setAccessibleName(title.isEmpty() ? QStringLiteral("Diagram") : QStringLiteral("Diagram: ") + title);
   QStringList parts;
   for (QAbstractSeries* series : chart()->series()) {
+    if (!series->isVisible()) continue;  // kept from an earlier drawing, not shown now
     QList<qreal> values;
     if (auto* xy = qobject_cast<QXYSeries*>(series)) {
       for (const QPointF& point : xy->points()) values << point.y();

@@ -1,8 +1,11 @@
 // The simulation window: its controls, the count field and its messages, the runs in one showing,
 // output, and the whole road from the result window's "Udfør kast" button in both modes.
+#include <QAreaSeries>
+#include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPrintDialog>
 #include <QSlider>
 #include <QToolButton>
@@ -540,6 +543,42 @@ class SimulationWindowTest : public QObject {
     Retype(form8->Edit1, "9");
     QCOMPARE(MessagesDuring([this] { QTest::mouseClick(form8->SpeedButton4, Qt::LeftButton); }),
              QStringList{"Ups|Antal kast i [10..2000]"});
+  }
+
+  // The running chart draws the run's frequency after each throw over the exact probability and
+  // its band; a second run leaves the first as a faint line under it.
+  void runningChartShowsTheRunAgainstTheBand() {
+    LowerDieThreeReported(program->state);  // the report's own count: the exact probability is known
+    Show();
+    Run("100");
+    Drawn(form8->RunningChart);
+    QChart* chart = form8->RunningChart->chart();
+    const auto series = [chart](const QString& name) {
+      for (QAbstractSeries* s : chart->series()) {
+        if (s->objectName() == name) return s;
+      }
+      return static_cast<QAbstractSeries*>(nullptr);
+    };
+    auto* latest = qobject_cast<QLineSeries*>(series("run 0 0"));
+    QVERIFY(latest && latest->isVisible());
+    QCOMPARE(latest->name(), QString("Hændelsen (P = 0.194)"));
+    QCOMPARE(latest->points().back(), QPointF(100, 0.17));
+    QCOMPARE(latest->points().front(), QPointF(1, 0.0));  // the first throw, (1, 1), has no 3
+    auto* exact = qobject_cast<QLineSeries*>(series("exact 0"));
+    QVERIFY(exact && exact->isVisible());
+    QCOMPARE(exact->points().front().y(), 7.0 / 36);
+    // The band is drawn once its values are worked out, in passes of its own.
+    QTRY_VERIFY(form8->Running().Events[0].Band.size() == 91);
+    Drawn(form8->RunningChart);
+    QTRY_VERIFY(qobject_cast<QAreaSeries*>(series("band 0")) &&
+                qobject_cast<QAreaSeries*>(series("band 0"))->upperSeries()->points().back().x() == 100);
+    QVERIFY(series("band 0")->isVisible());
+    QCOMPARE(form8->RunningChart->accessibleName(), QString("Diagram: Relativ hyppighed kast for kast"));
+
+    Run("10");
+    QTRY_VERIFY(series("run 0 1") && series("run 0 1")->isVisible() &&
+                qobject_cast<QLineSeries*>(series("run 0 1"))->count() == 10);
+    QCOMPARE(series("run 0 0")->name(), QString("Kørsel 1, Hændelsen"));
   }
 };
 
