@@ -1,12 +1,16 @@
 // The simulation's costliest work: a run of 2000 throws of six dice against two events with pip
-// patterns, each event loaded and parsed again for every throw, and the three intervals; and the
+// patterns, each event loaded and parsed again for every throw, and the three intervals; the
 // simulation window's runs one after another in one showing, which must cost the same however
-// many came before.
+// many came before; and a run of 2000 throws played at the fastest speed, whose longest pass of
+// the event loop says how long the window stops answering while it plays.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "app/Program.h"
@@ -81,6 +85,71 @@ BENCHMARK(RepeatedRunsInOneShowing)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+// A run of 2000 throws of six dice against two events with pip patterns, played at the fastest
+// speed short of "straks", from the click to its end with both charts drawn; the time is the whole
+// run, which the speed sets, and longest_turn_ms the longest single pass of the event loop in it:
+// the throws of a pass, the report's growing block, the running chart with its bands, the end of
+// the run with its three intervals.
+void PlayedRunAtFullSpeed(benchmark::State& state) {
+  AppState& s = program->state;
+  s.EventMode = 2;
+  s.DiceCount = 6;
+  Fill(s.EventA, "aabb0/ab-66", "");
+  Fill(s.EventB, "6-5", "15..25");
+  // Exact probabilities as a report leaves them, so that the chart draws their lines and bands.
+  s.OutcomeCount = 46656;
+  s.ProbabilityA = 7776.0 / 46656;
+  s.ProbabilityB = 15552.0 / 46656;
+  s.ProbabilityAB = 2592.0 / 46656;
+  s.FractionTextA = "7776/46656";
+  s.FractionTextB = "15552/46656";
+  s.FractionTextAB = "2592/46656";
+  TForm8* f = program->Form8();
+  f->show();
+  f->Edit1->setText(QStringLiteral("2000"));
+  f->SpeedSlider->setValue(TForm8::AtOnce - 1);
+  QCoreApplication::processEvents();
+  // A pass of the event loop is the time from its waking to its waiting for the next event; the
+  // click that starts the run counts as one.
+  double longestTurn = 0;
+  int64_t turns = 0;
+  QElapsedTimer clock;
+  clock.start();
+  qint64 awake = -1;
+  const auto passEnds = [&clock, &awake, &longestTurn, &turns] {
+    if (awake < 0) return;
+    longestTurn = std::max(longestTurn, static_cast<double>(clock.nsecsElapsed() - awake) / 1e6);
+    ++turns;
+    awake = -1;
+  };
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  const QMetaObject::Connection woke = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
+                                                        [&clock, &awake] { awake = clock.nsecsElapsed(); });
+  const QMetaObject::Connection blocks =
+      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, passEnds);
+  for (auto _ : state) {
+    const qint64 start = clock.nsecsElapsed();
+    awake = start;
+    f->SpeedButton4->click();
+    passEnds();
+    while (f->Playing() || f->RunningChart->DrawingPending() || f->Chart->DrawingPending()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::processEvents();  // the paint of the charts drawn last
+    passEnds();
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed() - start) / 1e9);
+  }
+  QObject::disconnect(woke);
+  QObject::disconnect(blocks);
+  state.counters["longest_turn_ms"] = longestTurn;
+  state.counters["turns"] =
+      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kAvgIterations);
+  f->SpeedSlider->setValue(TForm8::AtOnce);
+  f->hide();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(PlayedRunAtFullSpeed)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

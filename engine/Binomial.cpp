@@ -90,6 +90,19 @@ std::vector<double> LogRatios(int32_t n) {
   return logRatios;
 }
 
+// The region lo .. hi of table for n throws that leaves at most alpha / 2 of the probability below
+// it and less than alpha / 2 above it.
+CentralRegion CentralRegionOf(const std::vector<double>& table, int32_t throws, double alpha) {
+  const int32_t n = std::clamp<int32_t>(throws, 0, static_cast<int32_t>(table.size()) - 2);
+  const double h = alpha / 2.0;
+  int32_t lo = 0;
+  while (lo < n && !(Entry(table, lo) > h)) ++lo;
+  if (lo >= n) return {lo, lo};
+  int32_t hi = lo + 1;
+  while (hi < n && !(Entry(table, hi) > 1.0 - h)) ++hi;
+  return {lo, hi};
+}
+
 }  // namespace
 
 void BuildBinomialTable(AppState& s, int32_t n, double p) {
@@ -99,15 +112,15 @@ void BuildBinomialTable(AppState& s, int32_t n, double p) {
 }
 
 CentralRegion FindCentralRegion(const AppState& s, double alpha) {
-  const std::vector<double>& table = s.BinomialTable;
-  const int32_t n = std::clamp<int32_t>(s.SimThrowCount, 0, static_cast<int32_t>(table.size()) - 2);
-  const double h = alpha / 2.0;
-  int32_t lo = 0;
-  while (lo < n && !(Entry(table, lo) > h)) ++lo;
-  if (lo >= n) return {lo, lo};
-  int32_t hi = lo + 1;
-  while (hi < n && !(Entry(table, hi) > 1.0 - h)) ++hi;
-  return {lo, hi};
+  return CentralRegionOf(s.BinomialTable, s.SimThrowCount, alpha);
+}
+
+CentralRegion NinetyPercentRegion(std::vector<double>& table, int32_t n, double p) {
+  if (n < 1 || !TableHolds(table, n)) return {};
+  if (!(p > 0.0)) return {0, 0};
+  if (!(p < 1.0)) return {n, n};
+  FillBinomialTable(table, n, p, [n](int32_t i) { return std::log(static_cast<double>(n - i + 1) / i); });
+  return CentralRegionOf(table, n, 1.0 - ConfidenceLevel);
 }
 
 std::optional<ConfidenceInterval> ComputeConfidenceInterval(AppState& s, int32_t which) {

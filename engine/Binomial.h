@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/AppState.h"
 
@@ -32,6 +33,12 @@ void BuildBinomialTable(AppState& s, int32_t n, double p);
 // The region lo .. hi of BinomialTable for n = SimThrowCount that leaves at most alpha / 2 of the
 // probability below it and less than alpha / 2 above it.
 CentralRegion FindCentralRegion(const AppState& s, double alpha);
+
+// The central 90% region of the binomial distribution of n throws with success probability p, as
+// the confidence interval uses it: the counts k for which the interval accepts p. table is a
+// scratch of at least n + 2 entries, laid out as BinomialTable. p = 0 gives 0 .. 0 and p = 1 gives
+// n .. n; an n outside 1 .. MaxBinomialN, or beyond the table, gives 0 .. 0.
+CentralRegion NinetyPercentRegion(std::vector<double>& table, int32_t n, double p);
 
 // The 90% confidence interval for the probability behind the count chosen by which, in
 // SimThrowCount throws, searched on the grid 0.001, 0.002, ... Only BinomialTable is written.

@@ -154,6 +154,18 @@ void AddSimulationRun(SimulationChart& chart, const SimulationRun& run) {
   }
 }
 
+namespace {
+
+// low .. high widened a little and put on a grid of 0.05 within 0 .. 1; all of 0 .. 1 when empty.
+ChartRange OnGrid(double low, double high) {
+  if (low > high) return {};
+  constexpr double Grid = 0.05;
+  return {std::max(0.0, std::floor((low - 0.01) / Grid) * Grid),
+          std::min(1.0, std::ceil((high + 0.01) / Grid) * Grid)};
+}
+
+}  // namespace
+
 ChartRange SimulationFrequencyRange(const SimulationChart& chart) {
   double low = 1.0;
   double high = 0.0;
@@ -167,8 +179,98 @@ ChartRange SimulationFrequencyRange(const SimulationChart& chart) {
       high = std::max(high, point.Upper);
     }
   }
-  if (low > high) return {};
-  constexpr double Grid = 0.05;
-  return {std::max(0.0, std::floor((low - 0.01) / Grid) * Grid),
-          std::min(1.0, std::ceil((high + 0.01) / Grid) * Grid)};
+  return OnGrid(low, high);
+}
+
+RunningChartData StartRunningChart(const AppState& s) {
+  RunningChartData chart;
+  for (const SimulationSeries& series : StartSimulationChart(s).Series) {
+    chart.Events.push_back({series.Name, series.Exact, {}});
+  }
+  return chart;
+}
+
+void BeginRunningRun(RunningChartData& chart, int32_t throws) {
+  if (throws < MinSimThrows || throws > MaxSimThrows) return;
+  if (chart.Runs.size() >= SimulationRunsShown) chart.Runs.erase(chart.Runs.begin());
+  ++chart.RunsMade;
+  chart.Runs.push_back({chart.RunsMade, throws, RunningCounts(chart.Events.size())});
+}
+
+void UpdateRunningRun(RunningChartData& chart, const RunningCounts& counts) {
+  if (chart.Runs.empty() || counts.size() != chart.Events.size()) return;
+  RunningRun& latest = chart.Runs.back();
+  for (size_t e = 0; e < counts.size(); ++e) {
+    const size_t kept = std::min(counts[e].size(), static_cast<size_t>(latest.Throws));
+    latest.Counts[e].assign(counts[e].begin(), counts[e].begin() + static_cast<std::ptrdiff_t>(kept));
+  }
+}
+
+int32_t LongestRun(const RunningChartData& chart) {
+  int32_t longest = BandFrom;
+  for (const RunningRun& run : chart.Runs) longest = std::max(longest, run.Throws);
+  return longest;
+}
+
+bool ExtendBands(RunningChartData& chart, int32_t most) {
+  const int32_t wanted = LongestRun(chart) - BandFrom + 1;
+  std::vector<double> table;  // a scratch binomial table, made when a band grows
+  int32_t left = std::max(0, most);
+  bool complete = true;
+  for (RunningEvent& event : chart.Events) {
+    if (!event.Exact) continue;
+    while (static_cast<int32_t>(event.Band.size()) < wanted && left > 0) {
+      if (table.empty()) table.resize(static_cast<size_t>(MaxSimThrows) + 2);
+      const int32_t n = BandFrom + static_cast<int32_t>(event.Band.size());
+      event.Band.push_back(NinetyPercentRegion(table, n, *event.Exact));
+      --left;
+    }
+    complete = complete && static_cast<int32_t>(event.Band.size()) >= wanted;
+  }
+  return complete;
+}
+
+std::vector<int32_t> SampledThrows(int32_t thrown, int32_t most) {
+  std::vector<int32_t> throws;
+  if (thrown < 1) return throws;
+  most = std::max(most, 2);
+  if (thrown <= most) {
+    for (int32_t n = 1; n <= thrown; ++n) throws.push_back(n);
+    return throws;
+  }
+  // A quarter of the points for the first throws, one each; the rest evenly over what follows.
+  const int32_t each = most / 4;
+  for (int32_t n = 1; n <= each; ++n) throws.push_back(n);
+  const int32_t rest = most - each;
+  for (int32_t k = 1; k <= rest; ++k) {
+    const int32_t n = each + static_cast<int32_t>((int64_t{thrown - each} * k + rest - 1) / rest);
+    if (n > throws.back()) throws.push_back(n);
+  }
+  return throws;
+}
+
+ChartRange RunningFrequencyRange(const RunningChartData& chart) {
+  double low = 1.0;
+  double high = 0.0;
+  const auto cover = [&low, &high](double value) {
+    low = std::min(low, value);
+    high = std::max(high, value);
+  };
+  const int32_t longest = LongestRun(chart);
+  for (size_t e = 0; e < chart.Events.size(); ++e) {
+    const RunningEvent& event = chart.Events[e];
+    if (event.Exact) cover(*event.Exact);
+    for (size_t i = 0; i < event.Band.size(); ++i) {
+      const int32_t n = BandFrom + static_cast<int32_t>(i);
+      if (n > longest) break;
+      cover(static_cast<double>(event.Band[i].Lo) / n);
+      cover(static_cast<double>(event.Band[i].Hi) / n);
+    }
+    for (const RunningRun& run : chart.Runs) {
+      if (e >= run.Counts.size()) continue;
+      const std::vector<int32_t>& counts = run.Counts[e];
+      for (size_t i = BandFrom - 1; i < counts.size(); ++i) cover(static_cast<double>(counts[i]) / (i + 1));
+    }
+  }
+  return OnGrid(low, high);
 }

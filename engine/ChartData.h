@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/AppState.h"
+#include "engine/Binomial.h"
 #include "engine/Simulation.h"
 
 // One bar: a value (a pip quantity or a throw number), the probability of exactly that value, and
@@ -114,3 +115,57 @@ struct ChartRange {
   double High = 1.0;
 };
 ChartRange SimulationFrequencyRange(const SimulationChart& chart);
+
+// The relative frequency as a run goes on: after each throw, the count so far divided by the
+// throws so far, against the exact probability and the band in which the frequency of n throws
+// lies with 90% probability for it (the central region of the confidence interval's rule,
+// NinetyPercentRegion). The latest runs of a showing are kept, the last one the latest.
+struct RunningEvent {
+  std::string Name;
+  std::optional<double> Exact;
+  // The central 90% region for n = BandFrom, BandFrom + 1, ... throws when Exact is known.
+  std::vector<CentralRegion> Band;
+};
+
+// The band starts where the report's interval starts: at the least number of throws of a run.
+inline constexpr int32_t BandFrom = MinSimThrows;
+
+struct RunningRun {
+  int32_t Number = 0;    // the run's number in the showing
+  int32_t Throws = 0;    // the throws the run makes in all
+  RunningCounts Counts;  // the counts after each throw made so far, as SimulationSteps keeps them
+};
+
+struct RunningChartData {
+  std::vector<RunningEvent> Events;
+  std::vector<RunningRun> Runs;
+  int32_t RunsMade = 0;
+};
+
+// An empty chart for the current work, with the events and exact probabilities of
+// StartSimulationChart.
+RunningChartData StartRunningChart(const AppState& s);
+
+// Makes a run of throws throws the latest, with no throws made yet; the oldest beyond
+// SimulationRunsShown is dropped. A run outside MinSimThrows .. MaxSimThrows adds nothing.
+void BeginRunningRun(RunningChartData& chart, int32_t throws);
+
+// The latest run's counts so far. Counts for another number of events, or more throws than the
+// run makes, are left out.
+void UpdateRunningRun(RunningChartData& chart, const RunningCounts& counts);
+
+// Extends the band of each event with a known probability towards the throws of the longest run,
+// by at most most values of n in all, so that a window can spread the work; true when every band
+// reaches that far.
+bool ExtendBands(RunningChartData& chart, int32_t most);
+
+// The throws after which a line of thrown throws is drawn, at most most of them (at least two):
+// every throw at first, where the frequency moves most, then evenly spaced up to the last throw.
+std::vector<int32_t> SampledThrows(int32_t thrown, int32_t most);
+
+// The throws of the longest run kept, at least BandFrom.
+int32_t LongestRun(const RunningChartData& chart);
+
+// A range of the frequency axis like SimulationFrequencyRange: every exact line, band and
+// frequency from BandFrom throws on; the first few throws of a run may fall outside.
+ChartRange RunningFrequencyRange(const RunningChartData& chart);

@@ -2,6 +2,7 @@
 #include "engine/Simulation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -61,37 +62,83 @@ void DrawThrow(AppState& s) {
   CountFaces(s);
 }
 
-SimulationRun SimulateThrows(AppState& s, std::string_view countText) {
-  SimulationRun run;
-  if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return run;
-  if (s.DiceCount < 1 || s.DiceCount > MaxDice) return run;
-
-  const ParseFlagsKept kept(s);
-  const int32_t keptEventCount = s.EventCount;
-  s.EventCount = 0;
+SimulationSteps::SimulationSteps(AppState& s, std::string_view countText) : s(s), countText(countText) {
+  if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return;
+  if (s.DiceCount < 1 || s.DiceCount > MaxDice) return;
+  throws = s.SimThrowCount;
+  oneEvent = s.EventMode == 1;
+  running.resize(oneEvent ? 1 : 3);
+  for (std::vector<int32_t>& counts : running) counts.reserve(static_cast<size_t>(throws));
   s.CountA = 0;
   s.CountB = 0;
   s.CountAB = 0;
-  const bool oneEvent = s.EventMode == 1;
-  for (int32_t i = 0; i < s.SimThrowCount; ++i) {
+}
+
+int32_t SimulationSteps::Step(int32_t most) {
+  const int32_t count = std::clamp(most, 0, throws - Thrown());
+  if (count == 0) return 0;
+  const ParseFlagsKept kept(s);
+  // The run's own count of the event goes through EventCount, as the enumeration counts it, and
+  // the report's count is back in place between steps.
+  const int32_t reportedEventCount = s.EventCount;
+  if (oneEvent) s.EventCount = running[0].empty() ? 0 : running[0].back();
+  for (int32_t i = 0; i < count; ++i) {
     DrawThrow(s);
     if (oneEvent) {
       // The enumeration's own step: counts the event and lists the throw while the examples are few.
       RunCriterionTests(s);
       CombineAndCount(s);
+      running[0].push_back(s.EventCount);
     } else {
       const bool a = TestLoadedEvent(s, s.EventA);
       if (a) ++s.CountA;
       const bool b = TestLoadedEvent(s, s.EventB);
       if (b) ++s.CountB;
       if (a && b) ++s.CountAB;
+      running[0].push_back(s.CountA);
+      running[1].push_back(s.CountB);
+      running[2].push_back(s.CountAB);
     }
   }
+  s.EventCount = reportedEventCount;
+  return count;
+}
 
-  run.Throws = s.SimThrowCount;
-  LineList& block = run.Lines;
-  block.insert(block.end(), {" ", " Antal kast: " + std::string(countText), " "});
+LineList SimulationSteps::PlayingLines() const {
+  LineList block;
+  if (Refused()) return block;
+  block.insert(block.end(), {" ", " Antal kast: " + Plain(Thrown()) + " af " + Plain(throws), " "});
+  const auto now = [this](size_t event) { return running[event].empty() ? 0 : running[event].back(); };
   if (oneEvent) {
+    block.push_back(std::string(s.CombinedEvent ? " Antal forekomster af kombineret hændelse: "
+                                                : " Antal forekomster af hændelsen: ") +
+                    Plain(now(0)));
+    block.push_back(" ");
+  } else {
+    const char* names[] = {"A", "B", "A*B"};
+    for (size_t e = 0; e < 3; ++e) {
+      block.push_back(" Antal forekomster af " + std::string(names[e]) + ": " + Plain(now(e)));
+      block.push_back(" ");
+    }
+  }
+  return block;
+}
+
+SimulationRun SimulationSteps::Finish() {
+  SimulationRun run;
+  if (Refused() || finished) return run;
+  finished = true;
+  Step(throws - Thrown());
+
+  const int32_t keptEventCount = s.EventCount;
+  const int32_t keptThrowCount = s.SimThrowCount;
+  s.SimThrowCount = throws;  // the intervals are for this run's throws
+  run.Throws = throws;
+  run.Running = running;
+  LineList& block = run.Lines;
+  block.insert(block.end(), {" ", " Antal kast: " + countText, " "});
+  if (oneEvent) {
+    s.EventCount = running[0].back();
     const char* label =
         s.CombinedEvent ? " Antal forekomster af kombineret hændelse: " : " Antal forekomster af hændelsen: ";
     block.push_back(label + Plain(s.EventCount));
@@ -114,7 +161,27 @@ SimulationRun SimulateThrows(AppState& s, std::string_view countText) {
     }
   }
   s.EventCount = keptEventCount;
+  s.SimThrowCount = keptThrowCount;
   return run;
+}
+
+SimulationRun SimulateThrows(AppState& s, std::string_view countText) {
+  SimulationSteps run(s, countText);
+  return run.Finish();
+}
+
+StartValue ReadStartValue(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  const std::string_view digits = text.substr(first, last - first + 1);
+  uint64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return {StartValueCheck::Refused, 0};
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+    if (value > UINT32_MAX) return {StartValueCheck::Refused, 0};
+  }
+  return {StartValueCheck::Accepted, static_cast<uint32_t>(value)};
 }
 
 LineList RunSimulation(AppState& s, std::string_view countText) { return SimulateThrows(s, countText).Lines; }

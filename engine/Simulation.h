@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,13 +36,73 @@ struct SimulatedCount {
   std::optional<ConfidenceInterval> Interval;
 };
 
+// Per event (the event in one-event mode; A, B and A*B otherwise) the count after each throw of a
+// run: entry i holds the count after throw i + 1.
+using RunningCounts = std::vector<std::vector<int32_t>>;
+
 // A run: its report block, the number of throws, and the counts behind the block (the event in
-// one-event mode; A, B and A*B otherwise). A refused run has no lines and no counts.
+// one-event mode; A, B and A*B otherwise), with the counts after each throw. A refused run has no
+// lines and no counts.
 struct SimulationRun {
   LineList Lines;
   int32_t Throws = 0;
   std::vector<SimulatedCount> Counts;
+  RunningCounts Running;
 };
+
+// A run thrown a few throws at a time, so that a window can show it as it goes; SimulateThrows
+// throws one all at once. Each throw is drawn and judged as SimulateThrows does it, so a run gives
+// the same throws, counts and block however it is split. Between steps the state holds what the
+// run has done so far: EventCount as the report left it, CountA, CountB and CountAB the counts of
+// the throws made. The state must outlive the run.
+class SimulationSteps {
+ public:
+  // A run of SimThrowCount throws with countText as typed; counts start at zero. Refused (nothing
+  // to throw, nothing changed) when SimThrowCount is outside MinSimThrows .. MaxSimThrows or
+  // DiceCount outside 1 .. MaxDice.
+  SimulationSteps(AppState& s, std::string_view countText);
+  SimulationSteps(const SimulationSteps&) = delete;
+  SimulationSteps& operator=(const SimulationSteps&) = delete;
+
+  bool Refused() const { return throws == 0; }
+  int32_t Throws() const { return throws; }
+  int32_t Thrown() const { return running.empty() ? 0 : static_cast<int32_t>(running.front().size()); }
+  bool Done() const { return Thrown() >= throws; }
+  const RunningCounts& Running() const { return running; }
+
+  // Makes up to most more throws; returns how many were made.
+  int32_t Step(int32_t most);
+
+  // The block while the run goes on: the throws made of the run's throws, and each count so far.
+  LineList PlayingLines() const;
+
+  // Makes the throws left and returns the whole run with its block and intervals, as
+  // SimulateThrows gives it. A refused or finished run gives no block.
+  SimulationRun Finish();
+
+ private:
+  AppState& s;
+  const std::string countText;
+  int32_t throws = 0;
+  bool oneEvent = true;
+  bool finished = false;
+  RunningCounts running;
+};
+
+// How a typed start value for the generator reads: none given (empty or blanks), a value for
+// RandomState, or refused.
+enum class StartValueCheck { NotGiven, Accepted, Refused };
+struct StartValue {
+  StartValueCheck Check = StartValueCheck::NotGiven;
+  uint32_t Value = 0;
+};
+
+inline constexpr std::string_view StartValueRefusedText =
+    "Startværdien skal være et helt tal fra 0 til 4294967295";
+
+// Reads text as a start value: blanks around decimal digits that make a number of 0 ..
+// 4294967295. Any other text is refused.
+StartValue ReadStartValue(std::string_view text);
 
 // Throws the dice SimThrowCount times and returns the run with its report block: the count as typed
 // (countText), the count of the event (one-event mode) or of A, B and A*B (any other mode), each

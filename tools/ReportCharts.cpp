@@ -282,6 +282,23 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
 
 QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2").arg(first).arg(last); }
 
+// The left axis of the relative frequency over range, with ticks of a round step, as many as
+// stand well apart in the chart's height (two to ten).
+QValueAxis* FrequencyAxis(Drawing& drawing, const ChartRange& range) {
+  QValueAxis* axis = TitledAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"));
+  const double labelHeight = 2 * QFontMetricsF(axis->labelsFont()).height();
+  const int most =
+      std::clamp(static_cast<int>((drawing.chart->size().height() - Zoom::Shared().Scaled(AxisTitlesHeight)) /
+                                  labelHeight),
+                 2, 10);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0.0);
+  axis->setTickInterval(NiceStep(range.High - range.Low, most, 0.01));
+  axis->setLabelFormat(QStringLiteral("%.2f"));
+  axis->setRange(range.Low, range.High);
+  return axis;
+}
+
 }  // namespace
 
 void ClearChart(QChart* chart) {
@@ -333,12 +350,7 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
   const double lastRun = std::max(1, data.Runs) + 0.5;
   const double start = std::min(firstRun, std::max(1, data.Runs)) - 0.5;
   QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Kørsel nr."), start, lastRun);
-  const ChartRange range = SimulationFrequencyRange(data);
-  QValueAxis* y =
-      ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"),
-                      std::clamp(static_cast<int>(std::lround((range.High - range.Low) / 0.05)), 2, 10) + 1,
-                      QStringLiteral("%.2f"));
-  y->setRange(range.Low, range.High);
+  QValueAxis* y = FrequencyAxis(drawing, SimulationFrequencyRange(data));
 
   const double cap = 0.08;
   for (size_t i = 0; i < data.Series.size(); ++i) {
@@ -386,6 +398,119 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
       dot->setBorderColor(border);
       dot->setMarkerSize(9);
       HideFromLegend(chart, dot);
+    }
+  }
+}
+
+namespace {
+
+// The most points of a drawn line: the latest run, each earlier run and each band.
+constexpr int32_t LatestRunPoints = 300;
+constexpr int32_t EarlierRunPoints = 80;
+constexpr int32_t BandPoints = 120;
+
+QList<QPointF> FrequencyLine(const std::vector<int32_t>& counts, int32_t most) {
+  QList<QPointF> line;
+  for (int32_t n : SampledThrows(static_cast<int32_t>(counts.size()), most)) {
+    line << QPointF(n, static_cast<double>(counts[static_cast<size_t>(n - 1)]) / n);
+  }
+  return line;
+}
+
+QString LegendName(const RunningEvent& event) {
+  QString name = Text(event.Name);
+  if (event.Exact) {
+    const double p = *event.Exact;
+    name += QStringLiteral(" (P = %1)")
+                .arg(p == 0.0   ? QStringLiteral("0")
+                     : p == 1.0 ? QStringLiteral("1")
+                                : Text(ProbabilityText(p)));
+  }
+  return name;
+}
+
+}  // namespace
+
+void ShowRunningChart(QChart* chart, const RunningChartData& data) {
+  Drawing drawing(chart);
+  chart->setTitle(QStringLiteral("Relativ hyppighed kast for kast"));
+  const int32_t longest = LongestRun(data);
+  QValueAxis* x = WholeNumberAxis(drawing, QStringLiteral("Antal kast"), 0.0, longest);
+  QValueAxis* y = FrequencyAxis(drawing, RunningFrequencyRange(data));
+
+  // Every series is made in the first drawing, in the order they lie over each other: the bands at
+  // the bottom, then the exact lines, the earlier runs and the latest runs on top. One not wanted
+  // in a drawing stays hidden.
+  const auto colourOf = [chart](size_t i) {
+    return ChartInk(chart, EventColours[i % std::size(EventColours)]);
+  };
+  for (size_t i = 0; i < data.Events.size(); ++i) {
+    const RunningEvent& event = data.Events[i];
+    auto* band = drawing.Kept<QAreaSeries>(QStringLiteral("band %1").arg(i), x, y);
+    if (!band->lowerSeries()) band->setLowerSeries(new QLineSeries(band));
+    if (!event.Exact || event.Band.empty()) {
+      drawing.Drop(band);
+      continue;
+    }
+    // The frequencies between which n throws land 9 times in 10.
+    const int32_t last = std::min<int32_t>(longest, BandFrom + static_cast<int32_t>(event.Band.size()) - 1);
+    QList<QPointF> upper;
+    QList<QPointF> lower;
+    for (int32_t at : SampledThrows(last - BandFrom + 1, BandPoints)) {
+      const int32_t n = BandFrom + at - 1;
+      const CentralRegion& region = event.Band[static_cast<size_t>(at - 1)];
+      upper << QPointF(n, static_cast<double>(region.Hi) / n);
+      lower << QPointF(n, static_cast<double>(region.Lo) / n);
+    }
+    band->upperSeries()->replace(upper);
+    band->lowerSeries()->replace(lower);
+    QColor fill = colourOf(i);
+    fill.setAlpha(55);
+    band->setBrush(fill);
+    QColor edge = colourOf(i);
+    edge.setAlpha(150);
+    band->setPen(Outline(edge));
+    band->setName(QStringLiteral("90%-bånd for ") + Text(event.Name));
+    HideFromLegend(chart, band);
+  }
+  for (size_t i = 0; i < data.Events.size(); ++i) {
+    const RunningEvent& event = data.Events[i];
+    auto* exact = drawing.Kept<QLineSeries>(QStringLiteral("exact %1").arg(i), x, y);
+    if (!event.Exact) {
+      drawing.Drop(exact);
+      continue;
+    }
+    exact->replace({QPointF(0, *event.Exact), QPointF(longest, *event.Exact)});
+    exact->setPen(QPen(colourOf(i), 1.5, Qt::DashLine));
+    exact->setName(QStringLiteral("P for ") + Text(event.Name));
+    HideFromLegend(chart, exact);
+  }
+  // The runs, kept by place so that their number stays bounded. A line made later lies over one
+  // made earlier, so the latest run takes the last place in use, over the faint earlier runs.
+  for (size_t i = 0; i < data.Events.size(); ++i) {
+    QColor faint = colourOf(i);
+    faint.setAlpha(70);
+    for (size_t slot = 0; slot < data.Runs.size(); ++slot) {
+      const RunningRun& run = data.Runs[slot];
+      auto* line = drawing.Kept<QLineSeries>(QStringLiteral("run %1 %2").arg(i).arg(slot), x, y);
+      const bool latest = slot + 1 == data.Runs.size();
+      // A line that shows the same throws of the same run, in the same role, is left as it is.
+      const size_t thrown = i < run.Counts.size() ? run.Counts[i].size() : 0;
+      const QString shows = QStringLiteral("%1 %2 %3").arg(run.Number).arg(thrown).arg(latest);
+      if (line->property("shows").toString() != shows) {
+        line->replace(thrown > 0 ? FrequencyLine(run.Counts[i], latest ? LatestRunPoints : EarlierRunPoints)
+                                 : QList<QPointF>());
+        line->setProperty("shows", shows);
+      }
+      if (latest) {
+        line->setPen(QPen(colourOf(i), 2));
+        line->setName(LegendName(data.Events[i]));
+        for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(true);
+      } else {
+        line->setPen(QPen(faint, 1));
+        line->setName(QStringLiteral("Kørsel %1, ").arg(run.Number) + Text(data.Events[i].Name));
+        HideFromLegend(chart, line);
+      }
     }
   }
 }

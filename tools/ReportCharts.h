@@ -19,3 +19,7 @@ void ShowWaitingChart(QChart* chart, const WaitingChart& data);
 // Per event a point per run with its interval as an error bar, and the exact probability as a
 // dashed line across when it is known.
 void ShowSimulationChart(QChart* chart, const SimulationChart& data);
+
+// Per event the relative frequency after each throw of the latest run as a line, the earlier runs
+// kept as faint lines, the exact probability as a dashed line and its 90% band as a pale area.
+void ShowRunningChart(QChart* chart, const RunningChartData& data);

@@ -1,7 +1,12 @@
 // The simulation window TForm8: throws the dice of the current work and reports the counts with
-// their 90% confidence intervals, and beside them a chart of the runs against the exact probability.
+// their 90% confidence intervals; beside them a chart of the relative frequency throw by throw and
+// a chart of the runs against the exact probability. A run is thrown at once or played at a
+// chosen speed, and may start from a typed value of the generator.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "engine/ChartData.h"
@@ -11,9 +16,13 @@
 class ChartPanel;
 class FilteredLineEdit;
 class Seam;
+class SimulationSteps;
+class ThrowPicture;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QSlider;
+class QSplitter;
 class QToolButton;
 
 class TForm8 : public ToolWindow {
@@ -21,10 +30,12 @@ class TForm8 : public ToolWindow {
 
  public:
   explicit TForm8(Seam& seam);
+  ~TForm8() override;
 
   QFrame* Panel1;
   QFrame* Bevel1;
   QFrame* Bevel2;
+  QFrame* Bevel3;
   QToolButton* SpeedButton1;
   QToolButton* SpeedButton2;
   QToolButton* SpeedButton3;
@@ -36,19 +47,61 @@ class TForm8 : public ToolWindow {
   FilteredLineEdit* Edit1;
   QPlainTextEdit* Memo1;
   QToolButton* ChartButton;
-  ChartPanel* Chart;  // the runs of this showing beside the report
+  QSplitter* Charts;         // the two charts, one over the other
+  ChartPanel* RunningChart;  // the relative frequency after each throw of the latest runs
+  ChartPanel* Chart;         // the runs of this showing with their intervals
+  QLabel* SeedLabel;
+  FilteredLineEdit* SeedEdit;  // the generator's start value; empty: it runs on
+  QLabel* SpeedLabel;
+  QSlider* SpeedSlider;      // from a few throws a second to "straks"
+  QLabel* SpeedText;         // the speed chosen
+  QToolButton* PauseButton;  // "Pause" and "Fortsæt" while a run plays
+  ThrowPicture* Dice;        // the throw just made
+  QTimer PlayTimer;          // the next throws of a run that plays
+
+  // A run is playing (also when paused).
+  bool Playing() const { return static_cast<bool>(playing); }
+  bool Paused() const { return paused; }
+  const RunningChartData& Running() const { return running; }
+
+  // The slider's places: the slowest first, "straks" last (and at first).
+  static constexpr int SlowestSpeed = 0;
+  static constexpr int AtOnce = 5;
 
  protected:
   void FormActivate() override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QFrame* BuildPanel1();
+  QFrame* BuildBevel3(QWidget* parent);
   void Edit1KeyPress();
   void SpeedButton4Click();
-  // Validates the count typed in Edit1 and, when it is accepted, runs the simulation.
+  // Validates the count typed in Edit1 and the start value, and runs the simulation or starts it
+  // playing. A run that plays is finished first.
   void RunTypedCount();
+  void SpeedChanged(int speed);
+  void PauseClick();
+  void PlayTick();
+  // Throws what is left of the run that plays, at once, and shows it as a run thrown at once.
+  void FinishPlaying();
+  // The block of a finished run in the report, and the run in the charts; played: the run was
+  // shown as it went.
+  void ShowRun(const SimulationRun& run, bool played);
+  void ShowPlayingLines();
+  void ShowThrow();
+  void DrawCharts();
+  void DrawRunningChart();
+  void ExtendBandsLater();
 
   Seam& seam;
-  SimulationChart runs;                  // what the chart shows
+  SimulationChart runs;                  // what the chart of the runs shows
   std::vector<SimulationRun> tableRuns;  // every run of this showing, for the table's copy and CSV file
+  RunningChartData running;              // what the running chart shows
+  std::unique_ptr<SimulationSteps> playing;
+  bool paused = false;
+  int liveFrom = 0;          // where the block of the run that plays begins in the report
+  QElapsedTimer sinceDrawn;  // since the running chart was drawn while a run plays
+  QTimer chartTimer;         // the running chart is drawn in a pass of its own
+  QTimer bandTimer;          // the bands are worked out in the event loop's spare passes
 };

@@ -132,6 +132,16 @@ void ChartPanel::Draw(std::function<void(QChart*)> draw) {
   viewport()->update();
 }
 
+void ChartPanel::DrawAtOnce(std::function<void(QChart*)> draw) {
+  if (pending || !isVisible()) {
+    Draw(std::move(draw));
+    return;
+  }
+  latest = draw;
+  draw(chart());
+  Describe();
+}
+
 void ChartPanel::Redraw() {
   if (latest) Draw(latest);
 }
@@ -176,6 +186,7 @@ void ChartPanel::Describe() {
   setAccessibleName(title.isEmpty() ? QStringLiteral("Diagram") : QStringLiteral("Diagram: ") + title);
   QStringList parts;
   for (QAbstractSeries* series : chart()->series()) {
+    if (!series->isVisible()) continue;  // kept from an earlier drawing, not shown now
     QList<qreal> values;
     if (auto* xy = qobject_cast<QXYSeries*>(series)) {
       for (const QPointF& point : xy->points()) values << point.y();

@@ -39,6 +39,10 @@ class ChartPanel : public QChartView {
   // are drawn one in each pass of the event loop, so a window with several keeps answering. The
   // latest drawing is made again when the zoom level or the desktop's colours change.
   void Draw(std::function<void(QChart*)> draw);
+  // Draws the chart with draw at once over the picture shown, for a chart that changes a little at
+  // a time while the user watches it; a hidden chart, or one whose drawing waits, is drawn as Draw
+  // draws it.
+  void DrawAtOnce(std::function<void(QChart*)> draw);
   // A drawing is waiting to be made.
   bool DrawingPending() const { return static_cast<bool>(pending); }
 

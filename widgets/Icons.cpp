@@ -71,6 +71,21 @@ QIcon MakeIcon(Drawing draw) { return QIcon(new DrawnIconEngine(std::move(draw))
 
 const QColor Ink(40, 40, 40);
 
+void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize, const QColor& colour) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The program's die: red, showing five.
+void DrawRedDie(QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); }
+
+}  // namespace
+
 void DrawDie(QPainter& p, const QRectF& box, int pips, const QColor& body, const QColor& pip) {
   p.setPen(QPen(Ink, 1.2));
   p.setBrush(body);
@@ -89,15 +104,7 @@ void DrawDie(QPainter& p, const QRectF& box, int pips, const QColor& body, const
   }
 }
 
-void DrawText(QPainter& p, const QRectF& box, const QString& text, int pixelSize, const QColor& colour) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelSize);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(colour);
-  p.drawText(box, Qt::AlignCenter, text);
-}
+namespace {
 
 // A list of combinations: two small dice on the left of lines of text, and a total under them.
 void DrawOutcomeList(QPainter& p) {
@@ -109,9 +116,6 @@ void DrawOutcomeList(QPainter& p) {
   p.drawLine(QPointF(15, 27), QPointF(29, 27));
   p.drawLine(QPointF(15, 30), QPointF(29, 30));
 }
-
-// The program's die: red, showing five.
-void DrawRedDie(QPainter& p) { DrawDie(p, QRectF(2, 2, 28, 28), 5, QColor(210, 30, 30), Qt::white); }
 
 }  // namespace
 

@@ -6,7 +6,12 @@
 #include <QPixmap>
 #include <QRectF>
 
+class QColor;
 class QPainter;
+class QRectF;
+
+// A die in box (a square) showing pips 0 .. 6 (0: a blank face), its body and pips in the colours given.
+void DrawDie(QPainter& p, const QRectF& box, int pips, const QColor& body, const QColor& pip);
 
 QIcon PrinterIcon();
 QIcon PreviewIcon();

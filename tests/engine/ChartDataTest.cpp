@@ -319,3 +319,113 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReportedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The band is the confidence interval's central region for the exact probability: the counts for
+// which the interval of n throws accepts p.
+TEST(RunningChart, BandIsTheIntervalsCentralRegion) {
+  AppState s;
+  LowerDieThreeReported(s);
+  RunningChartData chart = StartRunningChart(s);
+  ASSERT_EQ(chart.Events.size(), 1u);
+  ASSERT_TRUE(chart.Events[0].Exact.has_value());
+  BeginRunningRun(chart, 300);
+  EXPECT_FALSE(ExtendBands(chart, 100));  // a part, for a pass of the event loop
+  EXPECT_EQ(chart.Events[0].Band.size(), 100u);
+  EXPECT_TRUE(ExtendBands(chart, 1000));
+  ASSERT_EQ(chart.Events[0].Band.size(), 291u);  // 10 .. 300 throws
+  const double p = 7.0 / 36;
+  for (int32_t n : {10, 11, 100, 299, 300}) {
+    AppState table;
+    table.SimThrowCount = n;
+    BuildBinomialTable(table, n, p);
+    const CentralRegion expected = FindCentralRegion(table, 0.1);
+    const CentralRegion& band = chart.Events[0].Band[static_cast<size_t>(n - BandFrom)];
+    EXPECT_EQ(band.Lo, expected.Lo) << n;
+    EXPECT_EQ(band.Hi, expected.Hi) << n;
+    // The worked counts the interval accepts: p lies in the interval of every count in the band.
+    for (int32_t k : {band.Lo, band.Hi}) {
+      table.EventCount = k;
+      const auto interval = ComputeConfidenceInterval(table, IntervalEventCount);
+      ASSERT_TRUE(interval.has_value());
+      EXPECT_LE(interval->Lower, p + 0.001) << n << " " << k;
+      EXPECT_GE(interval->Upper, p - 0.001) << n << " " << k;
+    }
+  }
+}
+
+TEST(RunningChart, CertainAndImpossibleEventsHaveABandOfNoWidth) {
+  std::vector<double> table(MaxSimThrows + 2);
+  EXPECT_EQ(NinetyPercentRegion(table, 50, 0.0).Hi, 0);
+  EXPECT_EQ(NinetyPercentRegion(table, 50, 1.0).Lo, 50);
+  EXPECT_EQ(NinetyPercentRegion(table, 0, 0.5).Hi, 0);
+  EXPECT_EQ(NinetyPercentRegion(table, MaxSimThrows + 1, 0.5).Hi, 0);  // beyond the table
+}
+
+// The latest run follows the steps of a run; earlier runs stay, the latest SimulationRunsShown.
+TEST(RunningChart, KeepsTheLatestRunsAndTheirCounts) {
+  AppState s;
+  SumSevenAndLowerDieThree(s);
+  RunningChartData chart = StartRunningChart(s);
+  ASSERT_EQ(chart.Events.size(), 3u);
+  EXPECT_FALSE(chart.Events[0].Exact.has_value());  // no report: no line and no band
+  EXPECT_TRUE(ExtendBands(chart, 1000));
+  EXPECT_TRUE(chart.Events[0].Band.empty());
+
+  ASSERT_EQ(ReadThrowCount(s, "50"), ThrowCountCheck::Accepted);
+  SimulationSteps steps(s, "50");
+  BeginRunningRun(chart, steps.Throws());
+  steps.Step(20);
+  UpdateRunningRun(chart, steps.Running());
+  ASSERT_EQ(chart.Runs.size(), 1u);
+  EXPECT_EQ(chart.Runs[0].Counts[2].size(), 20u);
+  const SimulationRun run = steps.Finish();
+  UpdateRunningRun(chart, run.Running);
+  EXPECT_EQ(chart.Runs[0].Counts, run.Running);
+  UpdateRunningRun(chart, RunningCounts(2));  // not this chart's events
+  EXPECT_EQ(chart.Runs[0].Counts, run.Running);
+
+  const int runs = static_cast<int>(SimulationRunsShown) + 3;
+  for (int i = 1; i < runs; ++i) BeginRunningRun(chart, 10);
+  BeginRunningRun(chart, 9);  // refused
+  EXPECT_EQ(chart.RunsMade, runs);
+  ASSERT_EQ(chart.Runs.size(), SimulationRunsShown);
+  EXPECT_EQ(chart.Runs.front().Number, 4);
+  EXPECT_EQ(chart.Runs.back().Number, runs);
+  EXPECT_EQ(LongestRun(chart), 10);
+}
+
+TEST(RunningChart, SampledThrowsKeepTheStartAndTheEnd) {
+  EXPECT_TRUE(SampledThrows(0, 10).empty());
+  EXPECT_EQ(SampledThrows(5, 10), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  for (int32_t thrown : {11, 99, 2000}) {
+    const std::vector<int32_t> throws = SampledThrows(thrown, 40);
+    EXPECT_LE(throws.size(), 40u) << thrown;
+    EXPECT_EQ(throws.front(), 1);
+    EXPECT_EQ(throws.back(), thrown);
+    EXPECT_TRUE(std::is_sorted(throws.begin(), throws.end()));
+    EXPECT_EQ(std::adjacent_find(throws.begin(), throws.end()), throws.end());
+    EXPECT_EQ(throws[9], 10);  // the first throws one by one
+  }
+}
+
+TEST(RunningChart, RangeHoldsTheBandsAndTheSettledFrequencies) {
+  AppState s;
+  LowerDieThreeReported(s);
+  RunningChartData chart = StartRunningChart(s);
+  ASSERT_EQ(ReadThrowCount(s, "200"), ThrowCountCheck::Accepted);
+  const SimulationRun run = SimulateThrows(s, "200");
+  BeginRunningRun(chart, run.Throws);
+  UpdateRunningRun(chart, run.Running);
+  ExtendBands(chart, 1000);
+  const ChartRange range = RunningFrequencyRange(chart);
+  for (size_t i = 0; i < chart.Events[0].Band.size(); ++i) {
+    const double n = BandFrom + static_cast<double>(i);
+    EXPECT_LE(range.Low, chart.Events[0].Band[i].Lo / n);
+    EXPECT_GE(range.High, chart.Events[0].Band[i].Hi / n);
+  }
+  for (size_t i = BandFrom - 1; i < run.Running[0].size(); ++i) {
+    const double frequency = run.Running[0][i] / (i + 1.0);
+    EXPECT_LE(range.Low, frequency);
+    EXPECT_GE(range.High, frequency);
+  }
+}

@@ -274,3 +274,110 @@ TEST(Simulation, APatternThatCannotBeReadLeavesNoFlagBehind) {
   EXPECT_FALSE(s.RetryFlag);
   EXPECT_EQ(s.ErrorText, "earlier");
 }
+
+// A run split into steps of any size throws, counts and reports exactly as a run thrown at once,
+// and between steps the state holds the counts so far and the report's own EventCount.
+TEST(SimulationSteps, AnySplitGivesTheRunOfOneGo) {
+  const auto twoEvents = [](AppState& s) {
+    SumSevenAndLowerDieThree(s);
+    s.EventCount = 4321;
+  };
+  const auto oneEvent = [](AppState& s) { LowerDieThreeReported(s); };
+  for (const auto& prepare :
+       {std::function<void(AppState&)>(oneEvent), std::function<void(AppState&)>(twoEvents)}) {
+    AppState once;
+    prepare(once);
+    once.RandomState = 777;
+    ASSERT_EQ(ReadThrowCount(once, "0250"), ThrowCountCheck::Accepted);
+    const SimulationRun whole = SimulateThrows(once, "0250");
+    for (int32_t step : {1, 7, 250}) {
+      AppState s;
+      prepare(s);
+      s.RandomState = 777;
+      ASSERT_EQ(ReadThrowCount(s, "0250"), ThrowCountCheck::Accepted);
+      const int32_t reported = s.EventCount;
+      SimulationSteps run(s, "0250");
+      ASSERT_FALSE(run.Refused());
+      while (!run.Done()) {
+        const int32_t left = run.Throws() - run.Thrown();
+        ASSERT_EQ(run.Step(step), std::min(step, left)) << step;
+        EXPECT_EQ(s.EventCount, reported);
+        if (s.EventMode == 2) {
+          EXPECT_EQ(s.CountA, run.Running()[0].back());
+        }
+      }
+      EXPECT_EQ(run.Step(5), 0);
+      const SimulationRun split = run.Finish();
+      EXPECT_EQ(split.Lines, whole.Lines) << step;
+      EXPECT_EQ(split.Running, whole.Running) << step;
+      EXPECT_EQ(s.RandomState, once.RandomState) << step;
+      EXPECT_EQ(s.CountAB, once.CountAB) << step;
+      EXPECT_EQ(s.EventCount, reported);
+      EXPECT_TRUE(run.Finish().Lines.empty());  // a run is finished once
+    }
+  }
+}
+
+// The counts after each throw are those of the same throws drawn and judged apart.
+TEST(SimulationSteps, RunningCountsFollowTheThrows) {
+  AppState s;
+  SumSevenAndLowerDieThree(s);
+  s.RandomState = 4242;
+  ASSERT_EQ(ReadThrowCount(s, "300"), ThrowCountCheck::Accepted);
+  const SimulationRun run = SimulateThrows(s, "300");
+  const std::vector<Throw> throws = NextThrows(4242, 2, 300);
+  ASSERT_EQ(run.Running.size(), 3u);
+  int a = 0, b = 0, ab = 0;
+  for (size_t i = 0; i < throws.size(); ++i) {
+    const Throw& t = throws[i];
+    const bool isA = t[1] + t[2] == 7;
+    const bool isB = std::min(t[1], t[2]) == 3;
+    a += isA;
+    b += isB;
+    ab += isA && isB;
+    ASSERT_EQ(run.Running[0][i], a) << i;
+    ASSERT_EQ(run.Running[1][i], b) << i;
+    ASSERT_EQ(run.Running[2][i], ab) << i;
+  }
+  EXPECT_EQ(run.Lines[3], " Antal forekomster af A: " + std::to_string(a));
+}
+
+TEST(SimulationSteps, PlayingLinesShowTheThrowsMadeSoFar) {
+  OneEventRun one(2, {.min = "3"});
+  ASSERT_EQ(ReadThrowCount(one.s, "0100"), ThrowCountCheck::Accepted);
+  SimulationSteps run(one.s, "0100");
+  run.Step(40);
+  const int32_t count = run.Running()[0].back();
+  EXPECT_EQ(run.PlayingLines(), (LineList{" ", " Antal kast: 40 af 100", " ",
+                                          " Antal forekomster af hændelsen: " + std::to_string(count), " "}));
+
+  AppState s;
+  SumSevenAndLowerDieThree(s);
+  ASSERT_EQ(ReadThrowCount(s, "10"), ThrowCountCheck::Accepted);
+  SimulationSteps two(s, "10");
+  EXPECT_EQ(two.PlayingLines(),
+            (LineList{" ", " Antal kast: 0 af 10", " ", " Antal forekomster af A: 0", " ",
+                      " Antal forekomster af B: 0", " ", " Antal forekomster af A*B: 0", " "}));
+}
+
+TEST(ReadStartValue, DigitsUpToThirtyTwoBits) {
+  struct Case {
+    const char* text;
+    StartValueCheck check;
+    uint32_t value;
+  };
+  const Case cases[] = {
+      {"", StartValueCheck::NotGiven, 0},          {"   ", StartValueCheck::NotGiven, 0},
+      {"0", StartValueCheck::Accepted, 0},         {"00042", StartValueCheck::Accepted, 42},
+      {" 17 ", StartValueCheck::Accepted, 17},     {"4294967295", StartValueCheck::Accepted, 4294967295u},
+      {"4294967296", StartValueCheck::Refused, 0}, {"99999999999999999999999", StartValueCheck::Refused, 0},
+      {"-1", StartValueCheck::Refused, 0},         {"+5", StartValueCheck::Refused, 0},
+      {"1 2", StartValueCheck::Refused, 0},        {"12a", StartValueCheck::Refused, 0},
+      {"ﾠ", StartValueCheck::Refused, 0},
+  };
+  for (const Case& c : cases) {
+    const StartValue read = ReadStartValue(c.text);
+    EXPECT_EQ(read.Check, c.check) << '"' << c.text << '"';
+    EXPECT_EQ(read.Value, c.value) << '"' << c.text << '"';
+  }
+}

@@ -2,6 +2,7 @@
 // Every showing interactive widget has a name, and every field label names its field.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QChartView>
 #include <QCheckBox>
@@ -35,7 +36,8 @@ namespace {
 // Widgets a user operates or reads by the keyboard or a screen reader.
 bool Interactive(const QWidget* w) {
   return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QMenuBar*>(w);
+         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QMenuBar*>(w) ||
+         qobject_cast<const QAbstractSlider*>(w);
 }
 
 QString AccessibleText(QWidget* w, QAccessible::Text kind) {
@@ -218,6 +220,22 @@ class AccessibilityTest : public QObject {
                                              << "TableSaveButton"
                                              << "Gem som CSV"
                                              << "Ctrl+Shift+S";
+    QTest::newRow("start value") << "Form8"
+                                 << "SeedEdit"
+                                 << "Startværdi"
+                                 << "Tom: kastene fortsætter. Et tal: hver kørsel starter fra dette tal";
+    QTest::newRow("speed") << "Form8"
+                           << "SpeedSlider"
+                           << "Fart"
+                           << "straks";
+    QTest::newRow("pause") << "Form8"
+                           << "PauseButton"
+                           << "Pause"
+                           << "Stop kastene et øjeblik";
+    QTest::newRow("dice of the throw") << "Form8"
+                                       << "Dice"
+                                       << "Kastet"
+                                       << "";
     QTest::newRow("chart toggle") << "Form8"
                                   << "ChartButton"
                                   << "Diagram"

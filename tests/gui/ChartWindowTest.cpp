@@ -139,7 +139,7 @@ class ChartWindowTest : public QObject {
     }
     LowerDieThree();
     TForm8* f = program->Form8();
-    return {f, f->SpeedButton5, {f->Chart}, [f] { Enter(f->Edit1, "100"); }};
+    return {f, f->SpeedButton5, {f->RunningChart, f->Chart}, [f] { Enter(f->Edit1, "100"); }};
   }
 
   void Show(QWidget* window) {

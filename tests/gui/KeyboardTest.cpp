@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSlider>
 #include <QToolButton>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/WindowTestMain.h"
 #include "tools/OutcomeWindow.h"
+#include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
 
@@ -207,6 +209,52 @@ class KeyboardTest : public QObject {
     QCOMPARE(stops, QStringList({"OutcomeMemo", "SpeedButton1", "PreviewButton", "OutcomeMemo", "DiceBox",
                                  "NeitherBox", "DicePictures"}));
     QVERIFY(closed);
+  }
+
+  // Tab runs through a window's controls, and F6 through its reports and charts, in the order
+  // they are read. While a run plays, its pause button is a stop of its own, and the report, read
+  // only meanwhile, passes Tab on (else Tab types into it).
+  void tabAndF6GoThroughTheWindowInOrder_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("simulation, Tab") << "Form8" << false << Qt::Key_Tab
+                                     << QStringList{"Edit1", "SeedEdit", "SpeedSlider", "Memo1"};
+    QTest::newRow("simulation, Tab while a run plays")
+        << "Form8" << true << Qt::Key_Tab
+        << QStringList{"Edit1", "SeedEdit", "SpeedSlider", "PauseButton", "Memo1", "Edit1"};
+    QTest::newRow("simulation, F6") << "Form8" << false << Qt::Key_F6
+                                    << QStringList{"Edit1", "Memo1",        "RunningChart",
+                                                   "Chart", "SpeedButton1", "Edit1"};
+    QTest::newRow("distribution, F6")
+        << "Form9" << false << Qt::Key_F6 << QStringList{"Edit1", "Memo1", "Chart", "SpeedButton1", "Edit1"};
+  }
+  void tabAndF6GoThroughTheWindowInOrder() {
+    QFETCH(QString, window);
+    QFETCH(bool, playing);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, stops);
+    auto* w = program->Form1()->findChild<QDialog*>(window);
+    QVERIFY(w);
+    LowerDieThreeReported(program->state);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (playing) {
+      auto* form8 = static_cast<TForm8*>(w);
+      form8->SpeedSlider->setValue(TForm8::SlowestSpeed);
+      Enter(form8->Edit1, "100");
+      QVERIFY(form8->Playing());
+    }
+    auto* first = w->findChild<QWidget*>(stops.first());
+    first->setFocus();
+    QStringList reached = {w->focusWidget()->objectName()};
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, stops);
+    w->close();
   }
 };
 

@@ -1,19 +1,26 @@
 // The simulation window: its controls, the count field and its messages, the runs in one showing,
 // output, and the whole road from the result window's "Udfør kast" button in both modes.
+#include <QAreaSeries>
+#include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPrintDialog>
+#include <QSlider>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "engine/RandomPips.h"
+#include "engine/Simulation.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/WindowTestMain.h"
+#include "tools/ThrowPicture.h"
 #include "tools/Unit8.h"
+#include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -32,6 +39,12 @@ uint32_t StateAfter(int draws) {
   AppState pips;
   for (int i = 0; i < draws; ++i) DrawPip(pips);
   return pips.RandomState;
+}
+
+QStringList LineListOf(const LineList& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list;
 }
 
 // Runs action and answers every message box it shows; returns "caption|text" of each.
@@ -72,6 +85,34 @@ class SimulationWindowTest : public QObject {
   void Run(const QString& count) {
     Retype(form8->Edit1, count);
     QTest::keyClick(form8->Edit1, Qt::Key_Return);
+  }
+
+  // Starts count throws playing at speed, with the throws coming in every pass of the event loop,
+  // and waits for at least thrown of them.
+  void StartPlaying(const QString& count, int speed, int thrown) {
+    form8->SpeedSlider->setValue(speed);
+    Run(count);
+    QVERIFY(form8->Playing());
+    form8->PlayTimer.setInterval(0);
+    QTRY_VERIFY(form8->Running().Runs.back().Counts[0].size() >= static_cast<size_t>(thrown));
+  }
+
+  void WaitForTheEnd() {
+    form8->PlayTimer.setInterval(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!form8->Playing(), 60000);
+  }
+
+  // Two events on two dice, A: the pip sum 7, B: the lower die 3, as their report leaves them.
+  void TwoEventsReported() {
+    AppState& s = program->state;
+    SumSevenAndLowerDieThree(s);
+    s.OutcomeCount = 36;
+    s.ProbabilityA = 6.0 / 36;
+    s.ProbabilityB = 7.0 / 36;
+    s.ProbabilityAB = 2.0 / 36;
+    s.FractionTextA = "6/36";
+    s.FractionTextB = "7/36";
+    s.FractionTextAB = "2/36";
   }
 
  private slots:
@@ -320,6 +361,225 @@ class SimulationWindowTest : public QObject {
     QCOMPARE(program->state.EventCount, before.EventCount);
     QCOMPARE(program->state.Probability, before.Probability);
     QCOMPARE(program->state.DiceCount, before.DiceCount);
+  }
+
+  void newControlsAsBuilt() {
+    QCOMPARE(form8->SpeedSlider->value(), TForm8::AtOnce);
+    QCOMPARE(form8->SpeedText->text(), QString("straks"));
+    QCOMPARE(form8->SeedEdit->text(), QString());
+    QCOMPARE(form8->SeedEdit->maxLength(), 10);
+    QCOMPARE(form8->SeedLabel->text(), QString("Startværdi:"));
+    QCOMPARE(form8->SpeedLabel->buddy(), form8->SpeedSlider);
+    QVERIFY(!form8->PauseButton->isEnabled());
+    QVERIFY(form8->Charts->isAncestorOf(form8->RunningChart));
+    QVERIFY(form8->Charts->isAncestorOf(form8->Chart));
+  }
+
+  // At every speed the run ends in the block a run thrown at once writes, and meanwhile the report
+  // counts the throws made, the dice show the last one and the chart follows the counts.
+  void finalReportIsTheSameAtEverySpeed_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("speed");
+    for (int mode : {1, 2}) {
+      for (int speed = TForm8::SlowestSpeed; speed <= TForm8::AtOnce; ++speed) {
+        QTest::addRow("%s, speed %d", mode == 1 ? "one event" : "two events", speed) << mode << speed;
+      }
+    }
+  }
+  void finalReportIsTheSameAtEverySpeed() {
+    QFETCH(int, mode);
+    QFETCH(int, speed);
+    if (mode == 2) TwoEventsReported();
+    AppState& s = program->state;
+    s.RandomState = 99;
+    AppState alone = s;
+    QCOMPARE(ReadThrowCount(alone, "100"), ThrowCountCheck::Accepted);
+    const SimulationRun expected = SimulationSteps(alone, "100").Finish();
+    Show();
+    form8->SpeedSlider->setValue(speed);
+    Run("100");
+    if (speed != TForm8::AtOnce) {
+      QVERIFY(form8->Playing());
+      QVERIFY(form8->Memo1->isReadOnly());
+      QVERIFY(form8->PauseButton->isEnabled());
+      form8->PlayTimer.setInterval(0);
+      // Held after the throw that reaches 30, whatever the throws a pass.
+      const QMetaObject::Connection hold = connect(&form8->PlayTimer, &QTimer::timeout, form8, [this] {
+        if (form8->Playing() && !form8->Paused() && form8->Running().Runs.back().Counts[0].size() >= 30)
+          form8->PauseButton->click();
+      });
+      QTRY_VERIFY(form8->Paused());
+      disconnect(hold);
+      // The block so far: the throws made, and the counts of those throws.
+      const size_t made = form8->Running().Runs.back().Counts[0].size();
+      const QStringList lines = MemoLines(form8->Memo1);
+      QCOMPARE(lines[1], QString(" Antal kast: %1 af 100").arg(made));
+      QCOMPARE(lines[3].section(':', 1).trimmed().toInt(), expected.Running[0][made - 1]);
+      QCOMPARE(form8->Dice->Shown(), std::vector<int>({s.Throw[1], s.Throw[2]}));
+      form8->PauseButton->click();
+      WaitForTheEnd();
+    }
+    QCOMPARE(MemoLines(form8->Memo1), LineListOf(expected.Lines));
+    QVERIFY(!form8->Memo1->isReadOnly());
+    QVERIFY(!form8->PauseButton->isEnabled());
+    QCOMPARE(s.RandomState, alone.RandomState);
+    QCOMPARE(s.CountAB, alone.CountAB);
+    QCOMPARE(s.EventCount, alone.EventCount);
+    QCOMPARE(form8->Running().Runs.back().Counts, expected.Running);
+    QCOMPARE(form8->Dice->Shown(), std::vector<int>({s.Throw[1], s.Throw[2]}));
+    Drawn(form8->RunningChart);
+  }
+
+  // Whatever ends a run that plays (the close box, a new run, a copy, "straks" on the slider), it
+  // is finished at once: its block and counts are those of the whole run, and nothing is left
+  // under way.
+  void aRunThatPlaysIsFinishedCleanly_data() {
+    QTest::addColumn<QString>("ending");
+    for (const char* ending : {"close", "new run", "copy", "print", "straks"})
+      QTest::newRow(ending) << ending;
+  }
+  void aRunThatPlaysIsFinishedCleanly() {
+    QFETCH(QString, ending);
+    Show();
+    StartPlaying("100", TForm8::SlowestSpeed, 3);
+    int draws = 200;
+    if (ending == "close") {
+      QTest::keyClick(form8, Qt::Key_Escape);
+      QVERIFY(!form8->isVisible());
+    } else if (ending == "new run") {
+      form8->SpeedSlider->setValue(TForm8::AtOnce);
+      form8->SpeedSlider->setValue(TForm8::SlowestSpeed);  // nothing plays meanwhile, no harm
+      StartPlaying("100", TForm8::SlowestSpeed, 1);
+      QCOMPARE(MemoLines(form8->Memo1).mid(0, 6), WorkedExample);
+      form8->hide();
+      draws = 400;
+    } else if (ending == "copy") {
+      QTest::keyClick(form8->Edit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(QGuiApplication::clipboard()->text(), WorkedExample.join('\n') + '\n');
+    } else if (ending == "print") {
+      WhenModal("PrintDialog1", [](QWidget* d) { static_cast<QPrintDialog*>(d)->reject(); });
+      QTest::mouseClick(form8->SpeedButton1, Qt::LeftButton);
+      QCOMPARE(program->state.PrintLines.size(), static_cast<size_t>(WorkedExample.size()));
+    } else {
+      form8->SpeedSlider->setValue(TForm8::AtOnce);
+    }
+    QVERIFY(!form8->Playing());
+    QVERIFY(!form8->PlayTimer.isActive());
+    QVERIFY(!CommandUnderWay());
+    QCOMPARE(MemoLines(form8->Memo1).mid(0, 6), WorkedExample);
+    QCOMPARE(program->state.RandomState, StateAfter(draws));
+    QCOMPARE(program->state.EventCount, 10);
+    QVERIFY(!form8->Memo1->isReadOnly());
+    // Shown again, the window starts clean and throws at the chosen speed.
+    if (!form8->isVisible()) {
+      Show();
+      QVERIFY(form8->Memo1->toPlainText().isEmpty());
+      QVERIFY(form8->Running().Runs.empty());
+    }
+  }
+
+  void pauseHoldsTheRunAndContinueGoesOn() {
+    Show();
+    StartPlaying("100", TForm8::SlowestSpeed, 2);
+    QTest::mouseClick(form8->PauseButton, Qt::LeftButton);
+    QVERIFY(form8->Paused());
+    QCOMPARE(form8->PauseButton->text(), QString("Fortsæt"));
+    QCOMPARE(form8->PauseButton->accessibleName(), QString("Fortsæt"));
+    const size_t made = form8->Running().Runs.back().Counts[0].size();
+    const uint32_t state = program->state.RandomState;
+    QTest::qWait(30);
+    QCOMPARE(form8->Running().Runs.back().Counts[0].size(), made);
+    QCOMPARE(program->state.RandomState, state);
+    form8->PauseButton->setFocus();
+    QTest::keyClick(form8->PauseButton, Qt::Key_Space);
+    QVERIFY(!form8->Paused());
+    QCOMPARE(form8->PauseButton->text(), QString("Pause"));
+    WaitForTheEnd();
+    QCOMPARE(MemoLines(form8->Memo1), WorkedExample);
+  }
+
+  // A start value sets the generator before every run, so a pupil's number gives the same run each
+  // time; 0 is where the program starts. No start value lets the generator run on.
+  void startValueGivesEachPupilTheirOwnRun_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("sameRuns");
+    QTest::addColumn<uint32_t>("from");
+    QTest::newRow("none") << "" << false << 0u;
+    QTest::newRow("0, the program's start") << "0" << true << 0u;
+    QTest::newRow("a pupil's number") << "12345" << true << 12345u;
+    QTest::newRow("the largest") << "4294967295" << true << 4294967295u;
+  }
+  void startValueGivesEachPupilTheirOwnRun() {
+    QFETCH(QString, start);
+    QFETCH(bool, sameRuns);
+    QFETCH(uint32_t, from);
+    Show();
+    program->state.RandomState = 777;
+    QTest::keyClicks(form8->SeedEdit, start);
+    Run("100");
+    Run("100");
+    const QStringList lines = MemoLines(form8->Memo1);
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.mid(0, 6) == lines.mid(6, 6), sameRuns);
+    if (start == "0") QCOMPARE(lines.mid(0, 6), WorkedExample);
+    AppState pips;
+    pips.RandomState = sameRuns ? from : 777;
+    for (int i = 0; i < (sameRuns ? 200 : 400); ++i) DrawPip(pips);
+    QCOMPARE(program->state.RandomState, pips.RandomState);
+  }
+
+  void badStartValueIsRefused() {
+    Show();
+    QTest::keyClicks(form8->SeedEdit, "12a-3 4");
+    QCOMPARE(form8->SeedEdit->text(), QString("1234"));
+    Retype(form8->SeedEdit, "4294967296");
+    program->state.RandomState = 5;
+    Retype(form8->Edit1, "100");
+    const QStringList messages = MessagesDuring([this] { QTest::keyClick(form8->SeedEdit, Qt::Key_Return); });
+    QCOMPARE(messages, QStringList{"Ups|Startværdien skal være et helt tal fra 0 til 4294967295"});
+    QCOMPARE(form8->focusWidget(), form8->SeedEdit);
+    QVERIFY(form8->Memo1->toPlainText().isEmpty());
+    QCOMPARE(program->state.RandomState, 5u);
+    // The count is judged first, with its own message.
+    Retype(form8->Edit1, "9");
+    QCOMPARE(MessagesDuring([this] { QTest::mouseClick(form8->SpeedButton4, Qt::LeftButton); }),
+             QStringList{"Ups|Antal kast i [10..2000]"});
+  }
+
+  // The running chart draws the run's frequency after each throw over the exact probability and
+  // its band; a second run leaves the first as a faint line under it.
+  void runningChartShowsTheRunAgainstTheBand() {
+    LowerDieThreeReported(program->state);  // the report's own count: the exact probability is known
+    Show();
+    Run("100");
+    Drawn(form8->RunningChart);
+    QChart* chart = form8->RunningChart->chart();
+    const auto series = [chart](const QString& name) {
+      for (QAbstractSeries* s : chart->series()) {
+        if (s->objectName() == name) return s;
+      }
+      return static_cast<QAbstractSeries*>(nullptr);
+    };
+    auto* latest = qobject_cast<QLineSeries*>(series("run 0 0"));
+    QVERIFY(latest && latest->isVisible());
+    QCOMPARE(latest->name(), QString("Hændelsen (P = 0.194)"));
+    QCOMPARE(latest->points().back(), QPointF(100, 0.17));
+    QCOMPARE(latest->points().front(), QPointF(1, 0.0));  // the first throw, (1, 1), has no 3
+    auto* exact = qobject_cast<QLineSeries*>(series("exact 0"));
+    QVERIFY(exact && exact->isVisible());
+    QCOMPARE(exact->points().front().y(), 7.0 / 36);
+    // The band is drawn once its values are worked out, in passes of its own.
+    QTRY_VERIFY(form8->Running().Events[0].Band.size() == 91);
+    Drawn(form8->RunningChart);
+    QTRY_VERIFY(qobject_cast<QAreaSeries*>(series("band 0")) &&
+                qobject_cast<QAreaSeries*>(series("band 0"))->upperSeries()->points().back().x() == 100);
+    QVERIFY(series("band 0")->isVisible());
+    QCOMPARE(form8->RunningChart->accessibleName(), QString("Diagram: Relativ hyppighed kast for kast"));
+
+    Run("10");
+    QTRY_VERIFY(series("run 0 1") && series("run 0 1")->isVisible() &&
+                qobject_cast<QLineSeries*>(series("run 0 1"))->count() == 10);
+    QCOMPARE(series("run 0 0")->name(), QString("Kørsel 1, Hændelsen"));
   }
 };
 
