@@ -167,3 +167,29 @@ DataTable SimulationDataTable(const AppState& s, const std::vector<SimulationRun
   table.sections.push_back(std::move(section));
   return table;
 }
+
+DataTable OutcomeDataTable(const OutcomeListing& listing) {
+  DataTable table;
+  if (listing.outcomes <= 0) return table;
+  table.sections.push_back({{Text("Udfald"), Text("Antal terninger:"), Integer(listing.dice)}, {}, {}});
+  for (size_t g = 0; g < listing.groups.size(); ++g) {
+    TableSection section;
+    section.title = {Text(listing.groups[g].title)};
+    section.header = {"Kombination", "Ordnede kast", "Løbende sum"};
+    for (const OutcomeRow& row : listing.rows) {
+      if (row.group != static_cast<int>(g)) continue;
+      section.rows.push_back({Text(row.pips), Integer(row.orderings), Integer(row.runningTotal)});
+    }
+    table.sections.push_back(std::move(section));
+  }
+  TableSection sums;
+  sums.header = {"", "Ordnede kast", "Udfald", "Sandsynlighed"};
+  const auto sumRow = [&listing](std::string name, int32_t count) {
+    return TableRow{Text(std::move(name)), Integer(count), Integer(listing.outcomes),
+                    Decimal(static_cast<double>(count) / listing.outcomes)};
+  };
+  for (const OutcomeGroup& group : listing.groups) sums.rows.push_back(sumRow(group.title, group.subtotal));
+  sums.rows.push_back(sumRow("I alt", listing.total));
+  table.sections.push_back(std::move(sums));
+  return table;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/AppState.h"
+#include "engine/OutcomeList.h"
 #include "engine/Simulation.h"
 #include "reports/DataTable.h"
 
@@ -42,3 +43,8 @@ std::vector<int32_t> WaitingTableThrows(int32_t lastThrow);
 // throws, count, relative frequency, the ends of the 90% interval, and the exact probability when
 // the last report gives it for the dice thrown (ReportedProbability). Empty without runs.
 DataTable SimulationDataTable(const AppState& s, const std::vector<SimulationRun>& runs);
+
+// The outcome window's listing: a section per group (combination, ordered throws, running total),
+// then the sums: each group's ordered throws over the outcomes with its probability, and the total.
+// Empty for an empty listing of no dice.
+DataTable OutcomeDataTable(const OutcomeListing& listing);

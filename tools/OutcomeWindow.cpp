@@ -21,6 +21,7 @@
 #include "engine/NumberFormat.h"
 #include "output/ReportToolbar.h"
 #include "reports/OutcomeReport.h"
+#include "reports/ReportTables.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/ReportMemo.h"
@@ -128,8 +129,9 @@ OutcomeWindow::OutcomeWindow(Seam& seam)
   FollowZoom(DicePictures);
   DicePictures->hide();
 
-  const ReportToolbar toolbar =
-      BuildReportToolbar(this, seam.Output(), MemoCommands(seam.Output(), OutcomeMemo));
+  ReportCommands commands = MemoCommands(seam.Output(), OutcomeMemo);
+  commands.table = [this] { return OutcomeDataTable(listing); };
+  const ReportToolbar toolbar = BuildReportToolbar(this, seam.Output(), commands);
   Bevel1 = toolbar.bevel;
   SpeedButton1 = toolbar.print;
   SpeedButton2 = toolbar.heading;

@@ -245,3 +245,20 @@ TEST(ReportTablesTest, SimulationRunsWithTheirIntervalsAndTheExactProbability) {
   EXPECT_EQ(Column(two.sections[0], 1), (std::vector<std::string>{"A", "B", "A*B"}));
   EXPECT_EQ(Column(two.sections[0], 7), (std::vector<std::string>{"0.166666666666667", "", ""}));
 }
+
+// The outcome listing as a table: each group's combinations with their orderings and running total,
+// then the sums as counts over the outcomes; three dice, pip sum 10 (six combinations, 27 throws).
+TEST(ReportTablesTest, OutcomesByGroupAndTheirSums) {
+  EXPECT_TRUE(OutcomeDataTable(OutcomeListing{}).Empty());
+  OutcomeRequest request;
+  request.dice = 3;
+  request.event.SumText = "10";
+  const CsvRecords records =
+      ReadCsv(TableAsCsv(OutcomeDataTable(ListOutcomes(request)), CsvStyle::Danish), ';');
+  ASSERT_GE(records.size(), 12u);
+  EXPECT_EQ(records[0], (std::vector<std::string>{"Udfald", "Antal terninger:", "3"}));
+  EXPECT_EQ(records[3], (std::vector<std::string>{"Kombination", "Ordnede kast", "Løbende sum"}));
+  EXPECT_EQ(records[4][0], "1 3 6");
+  EXPECT_EQ(records[9][2], "27");
+  EXPECT_EQ(records.back(), (std::vector<std::string>{"I alt", "27", "216", "0,125"}));
+}

@@ -2,6 +2,8 @@
 // from the distribution window for a row, with the report's totals, the drawing of A and B, the
 // dice pictures, its size, and the shared state left exactly as it was.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -96,6 +98,7 @@ class OutcomeWindowTest : public QObject {
     const AppState before = program->state;
     QStringList lines;
     bool dicePictures = false;
+    QString tableEnd;
     WhenOutcomes([&](OutcomeWindow* w) {
       lines = MemoLines(w->OutcomeMemo);
       QCOMPARE(w->windowTitle(), QStringLiteral("  Udfald"));
@@ -114,8 +117,12 @@ class OutcomeWindowTest : public QObject {
                      w->DicePictures->toPlainText().contains(QStringLiteral("2 4 4"));
       w->DiceBox->setChecked(false);
       QVERIFY(w->OutcomeMemo->isVisible());
+      // The list as a table, its last row the total over the outcomes.
+      w->findChild<QAction*>(QStringLiteral("TableCopyAction"))->trigger();
+      tableEnd = QGuiApplication::clipboard()->text().trimmed().split('\n').last();
     });
     OutcomeCommand()->trigger();
+    QCOMPARE(tableEnd, QStringLiteral("I alt\t27\t216\t0.125"));
     QVERIFY(program->state == before);
     QVERIFY(dicePictures);
     QVERIFY(lines.contains(QStringLiteral(" Øjentalsum: 10")));
