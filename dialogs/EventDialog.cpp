@@ -176,6 +176,9 @@ void EventDialog::Edit2Change() {
 void EventDialog::Edit2KeyUp() { SetCriteriaEnabled(DiceCountValid()); }
 
 void EventDialog::BitBtn2Click() {
+  // A click that reached the dialog after it closed, in the same pass of the loop as the click or
+  // close that closed it: the dialog has answered, and the report of an OK stays.
+  if (!isVisible()) return;
   seam.State().CancelFlag = true;
   seam.State().RetryFlag = false;
   seam.EventDialogCancelled();

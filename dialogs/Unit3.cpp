@@ -70,6 +70,7 @@ void TForm3::FormActivate() {
 void TForm3::CriterionKeyPress() { BitBtn1->setEnabled(DiceCountValid()); }
 
 void TForm3::BitBtn1Click() {
+  if (!isVisible()) return;  // a click that reached the dialog after it closed
   AppState& s = seam.State();
   if (!TakeDiceCount()) return;
   fields.StoreInto(s.WorkingEvent);

@@ -109,6 +109,7 @@ void TForm5::FormActivate() {
 }
 
 void TForm5::BitBtn1Click() {
+  if (!isVisible()) return;  // a click that reached the dialog after it closed
   AppState& s = seam.State();
   if (!TakeDiceCount()) return;
   fieldsA.StoreInto(s.EventA);

@@ -1,5 +1,6 @@
 // No command runs inside another: a click or key that arrives while a modal window is running or
 // closing is dropped, and the command under way ends with what the user confirmed.
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -95,6 +96,42 @@ class CommandReentryTest : public QObject {
     for (QToolButton* tool :
          {program->Form2()->SpeedButton6, program->Form2()->SpeedButton7, program->Form2()->SpeedButton8})
       QVERIFY(tool->isEnabled());
+  }
+
+  // A click that reaches the event dialog after it has closed, posted in the same pass as what
+  // closed it, does nothing: after the close box, OK with no criterion shows no message and leaves
+  // no retry behind; after OK, "Fortryd" leaves the report.
+  void aClickOnTheClosedDialogDoesNothing_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("close box, then OK") << false;
+    QTest::newRow("OK, then Fortryd") << true;
+  }
+  void aClickOnTheClosedDialogDoesNothing() {
+    QFETCH(bool, confirmed);
+    ShowCounter counter;
+    WhenModal("Form3", [confirmed](QWidget* w) {
+      auto* d = static_cast<TForm3*>(w);
+      QTest::keyClicks(d->Edit2, "3");
+      if (confirmed) {
+        QTest::keyClicks(d->Edit3, "12");
+        PostClick(d->BitBtn1, d->BitBtn1->rect().center());
+        PostClick(d->BitBtn2, d->BitBtn2->rect().center());
+      } else {
+        QCoreApplication::postEvent(d, new QCloseEvent);
+        d->BitBtn1->setEnabled(true);  // as a click already on its way finds it
+        PostClick(d->BitBtn1, d->BitBtn1->rect().center());
+      }
+    });
+    Action(*program, "nhndelse1")->trigger();
+    QTest::qWait(50);  // every posted event delivered
+
+    const AppState& s = program->state;
+    QCOMPARE(counter.shown, QStringList({"Form3"}));
+    QVERIFY(!s.RetryFlag);
+    QCOMPARE(s.CancelFlag, !confirmed);
+    const QStringList lines = MemoLines(program->Form2()->Memo1);
+    QCOMPARE(lines.size() > 4, confirmed);
+    if (confirmed) QCOMPARE(lines[1], QStringLiteral(" Antal terninger: 3"));
   }
 
   // Every command that opens a modal window, arriving while another modal window closes.
