@@ -3,14 +3,13 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QString>
 
 #include "widgets/Messages.h"
+#include "widgets/SaveDialog.h"
 
 const char* const DanishCsvFilter = "CSV, dansk regneark (semikolon, decimalkomma) (*.csv)";
 const char* const InternationalCsvFilter = "CSV, internationalt (komma, decimalpunktum) (*.csv)";
@@ -48,15 +47,13 @@ bool WriteTableCsv(const QString& fileName, const DataTable& table, CsvStyle sty
 
 void SaveTableAsCsv(QWidget* parent, const DataTable& table) {
   if (table.Empty()) return;
-  const QString danish = QString::fromUtf8(DanishCsvFilter);
-  const QString international = QString::fromUtf8(InternationalCsvFilter);
-  QString filter = CsvStyleOf() == CsvStyle::Danish ? danish : international;
-  QString fileName = QFileDialog::getSaveFileName(
+  const QString csv = QStringLiteral("csv");
+  int kind = CsvStyleOf() == CsvStyle::Danish ? 0 : 1;
+  const QString fileName = AskSaveFileName(
       parent, QStringLiteral("Gem tabel som CSV"), QStringLiteral("tabel.csv"),
-      filter + QStringLiteral(";;") + (filter == danish ? international : danish), &filter);
+      {{QString::fromUtf8(DanishCsvFilter), csv}, {QString::fromUtf8(InternationalCsvFilter), csv}}, kind);
   if (fileName.isEmpty()) return;
-  if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".csv");
-  const CsvStyle style = filter == international ? CsvStyle::International : CsvStyle::Danish;
+  const CsvStyle style = kind == 1 ? CsvStyle::International : CsvStyle::Danish;
   if (!WriteTableCsv(fileName, table, style)) {
     ShowMessage(parent, "Ups",
                 (" Tabellen kunne ikke gemmes i " + QDir::toNativeSeparators(fileName) +

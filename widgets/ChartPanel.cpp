@@ -10,7 +10,6 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsLayout>
@@ -32,6 +31,7 @@
 #include "widgets/Contrast.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
+#include "widgets/SaveDialog.h"
 #include "widgets/ToolButtons.h"
 #include "widgets/Zoom.h"
 
@@ -276,11 +276,6 @@ void ChartPanel::FitAxisTitles() {
   }
 }
 
-QImage ChartPanel::Picture() {
-  DrawPending();  // the picture shows the latest results, also when they came a moment ago
-  return grab().toImage();
-}
-
 void ChartPanel::PaintAtPrintSize(QPainter& painter) {
   DrawPending();  // the picture shows the latest results, also when they came a moment ago
   QChart* picture = chart();
@@ -328,15 +323,14 @@ bool ChartPanel::SavePicture(const QString& fileName) {
 }
 
 void ChartPanel::SavePictureAs() {
-  QString filter = PngFilter;
+  int kind = 0;
   QString fileName =
-      QFileDialog::getSaveFileName(window(), QStringLiteral("Gem diagram"), QStringLiteral("diagram.png"),
-                                   PngFilter + QStringLiteral(";;") + SvgFilter, &filter);
+      AskSaveFileName(window(), QStringLiteral("Gem diagram"), QStringLiteral("diagram.png"),
+                      {{PngFilter, QStringLiteral("png")}, {SvgFilter, QStringLiteral("svg")}}, kind);
   if (fileName.isEmpty()) return;
-  // A name without either ending gets the one of the kind chosen in the dialog.
-  if (!IsSvgName(fileName) && !IsPngName(fileName)) {
-    fileName += filter == SvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
-  }
+  // A name with another ending gets the one of the kind chosen in the dialog as well.
+  if (!IsSvgName(fileName) && !IsPngName(fileName))
+    fileName += kind == 1 ? QStringLiteral(".svg") : QStringLiteral(".png");
   if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
 }
 

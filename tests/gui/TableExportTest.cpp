@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -203,6 +205,36 @@ class TableExportTest : public QObject {
     QCOMPARE(cells.back(), (std::vector<std::string>{"Standardafv.", "", "", cells.back()[3]}));
     const QSettings settings(QSettings::UserScope, "QtProject");
     QVERIFY2(!QFile::exists(settings.fileName()), qPrintable(settings.fileName()));
+  }
+
+  // A name typed without its ending is the name of a file that exists once ".csv" is added: the
+  // dialog asks before it replaces it, and "No" leaves the file as it was.
+  void anExistingFileIsReplacedOnlyWhenTheUserSaysSo() {
+    QWidget* form9 = ShowTableWindow(*program, "Form9");
+    QTemporaryDir folder;
+    QFile existing(folder.filePath("fordeling.csv"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("gammel");
+    existing.close();
+    QString question;
+    WhenModalWindow("file dialog", IsFileDialog, [&](QWidget* modal) {
+      auto* dialog = static_cast<QFileDialog*>(modal);
+      dialog->selectFile(folder.filePath("fordeling"));
+      QCoreApplication::processEvents();
+      WhenModalWindow(
+          "question", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+          [&](QWidget* box) {
+            question = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+          });
+      static_cast<QDialog*>(dialog)->accept();
+      QVERIFY(dialog->isVisible());  // the user is asked again for a name
+      dialog->reject();
+    });
+    Trigger(form9, "TableSaveAction");
+    QVERIFY2(question.contains("fordeling.csv"), qPrintable(question));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("gammel"));
   }
 
   // A file that cannot be written gets a Danish message, and no file is left, whole or in part.
