@@ -21,6 +21,8 @@ std::optional<double> ExactWhenCurrent(const AppState& s, int64_t count, int64_t
   return p;
 }
 
+}  // namespace
+
 const char* SeriesName(IntervalCount which, bool combined) {
   switch (which) {
     case IntervalCountA:
@@ -34,8 +36,6 @@ const char* SeriesName(IntervalCount which, bool combined) {
   }
   return combined ? "Kombineret hændelse" : "Hændelsen";
 }
-
-}  // namespace
 
 DistributionChart BuildDistributionChart(const AppState& s) {
   DistributionChart chart;

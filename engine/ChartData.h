@@ -100,6 +100,10 @@ SimulationChart StartSimulationChart(const AppState& s);
 // window has since changed the dice, so the report's fraction no longer matches OutcomeCount.
 std::optional<double> ReportedProbability(const AppState& s, IntervalCount which);
 
+// The name of a simulated count: "A", "B", "A*B", or the one event's, "Hændelsen" or, when it
+// combines criteria, "Kombineret hændelse".
+const char* SeriesName(IntervalCount which, bool combined);
+
 // The most runs a simulation chart holds: the latest ones. However many runs a showing makes, each
 // drawing costs the same and the chart stays readable.
 inline constexpr size_t SimulationRunsShown = 25;
@@ -140,6 +144,7 @@ struct RunningChartData {
   std::vector<RunningEvent> Events;
   std::vector<RunningRun> Runs;
   int32_t RunsMade = 0;
+  int32_t Showing = 0;  // which showing of the window the runs belong to, as run numbers start again
 };
 
 // An empty chart for the current work, with the events and exact probabilities of

@@ -17,20 +17,6 @@ TableCell Text(std::string text) { return TableCell::Text(std::move(text)); }
 TableCell Integer(int64_t value) { return TableCell::Integer(value); }
 TableCell Decimal(double value) { return TableCell::Decimal(value); }
 
-const char* SimulatedEventName(IntervalCount which, bool combined) {
-  switch (which) {
-    case IntervalCountA:
-      return "A";
-    case IntervalCountB:
-      return "B";
-    case IntervalCountAB:
-      return "A*B";
-    case IntervalEventCount:
-      break;
-  }
-  return combined ? "Kombineret hændelse" : "Hændelsen";
-}
-
 // The count and outcomes of a fraction text, or blank cells where the text is not one.
 TableRow FractionCells(const std::string& fractionText) {
   const std::optional<CountFraction> fraction = ReadFraction(fractionText);
@@ -149,9 +135,8 @@ DataTable SimulationDataTable(const AppState& s, const std::vector<SimulationRun
     if (run.Throws <= 0) continue;  // a refused run has no counts
     ++number;
     for (const SimulatedCount& count : run.Counts) {
-      TableRow row = {Integer(number), Text(SimulatedEventName(count.Which, s.CombinedEvent)),
-                      Integer(run.Throws), Integer(count.Count),
-                      Decimal(static_cast<double>(count.Count) / run.Throws)};
+      TableRow row = {Integer(number), Text(SeriesName(count.Which, s.CombinedEvent)), Integer(run.Throws),
+                      Integer(count.Count), Decimal(static_cast<double>(count.Count) / run.Throws)};
       if (count.Interval) {
         row.push_back(Decimal(count.Interval->Lower));
         row.push_back(Decimal(count.Interval->Upper));

@@ -494,9 +494,11 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
       const RunningRun& run = data.Runs[slot];
       auto* line = drawing.Kept<QLineSeries>(QStringLiteral("run %1 %2").arg(i).arg(slot), x, y);
       const bool latest = slot + 1 == data.Runs.size();
-      // A line that shows the same throws of the same run, in the same role, is left as it is.
+      // A line that shows the same throws of the same run of this showing, in the same role, is
+      // left as it is.
       const size_t thrown = i < run.Counts.size() ? run.Counts[i].size() : 0;
-      const QString shows = QStringLiteral("%1 %2 %3").arg(run.Number).arg(thrown).arg(latest);
+      const QString shows =
+          QStringLiteral("%1 %2 %3 %4").arg(data.Showing).arg(run.Number).arg(thrown).arg(latest);
       if (line->property("shows").toString() != shows) {
         line->replace(thrown > 0 ? FrequencyLine(run.Counts[i], latest ? LatestRunPoints : EarlierRunPoints)
                                  : QList<QPointF>());

@@ -242,6 +242,7 @@ void TForm8::FormActivate() {
   tableRuns.clear();
   runs = StartSimulationChart(seam.State());
   running = StartRunningChart(seam.State());
+  running.Showing = ++showings;
   Dice->Show({});
   DrawCharts();
   Edit1->setFocus();

@@ -98,6 +98,7 @@ class TForm8 : public ToolWindow {
   SimulationChart runs;                  // what the chart of the runs shows
   std::vector<SimulationRun> tableRuns;  // every run of this showing, for the table's copy and CSV file
   RunningChartData running;              // what the running chart shows
+  int32_t showings = 0;                  // of this window, to tell its runs from an earlier showing's
   std::unique_ptr<SimulationSteps> playing;
   bool paused = false;
   int liveFrom = 0;          // where the block of the run that plays begins in the report

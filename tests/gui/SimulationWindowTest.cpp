@@ -581,6 +581,30 @@ class SimulationWindowTest : public QObject {
                 qobject_cast<QLineSeries*>(series("run 0 1"))->count() == 10);
     QCOMPARE(series("run 0 0")->name(), QString("Kørsel 1, Hændelsen"));
   }
+
+  // Shown again, a first run of as many throws draws its own throws, not the line the earlier
+  // showing's first run left on the chart.
+  void aNewShowingDrawsItsOwnFirstRun() {
+    LowerDieThreeReported(program->state);
+    const auto firstRunLine = [this] {
+      for (QAbstractSeries* s : form8->RunningChart->chart()->series()) {
+        if (s->objectName() == "run 0 0") return qobject_cast<QLineSeries*>(s)->points();
+      }
+      return QList<QPointF>();
+    };
+    Show();
+    Run("100");
+    Drawn(form8->RunningChart);
+    const QList<QPointF> earlier = firstRunLine();
+    QVERIFY(!earlier.isEmpty());
+    form8->close();
+    Show();
+    Retype(form8->SeedEdit, "12345");  // other throws
+    Run("100");
+    Drawn(form8->RunningChart);
+    QVERIFY(!firstRunLine().isEmpty());
+    QVERIFY(firstRunLine() != earlier);
+  }
 };
 
 ZERBO_TEST_MAIN(SimulationWindowTest)
