@@ -56,11 +56,6 @@ void AddRows(LineList& lines, const OutcomeListing& listing) {
   }
 }
 
-// head + "0" when x is 0, otherwise the report's aligned line of x/y.
-std::string Aligned(std::string_view head, int32_t x, int32_t y) {
-  return x == 0 ? std::string(head) + "0" : AlignedProbabilityLine(head, x, y);
-}
-
 // Where the two-event report's lines come from, part by part.
 void AddTwoEventTotals(LineList& lines, const OutcomeListing& l) {
   const int32_t n = l.outcomes;
@@ -70,12 +65,12 @@ void AddTwoEventTotals(LineList& lines, const OutcomeListing& l) {
   lines.push_back(" A = (A og B) + (A men ikke B) = " + Plain(k) + " + " + Plain(a - k) + " = " + Plain(a));
   lines.push_back(" B = (A og B) + (B men ikke A) = " + Plain(k) + " + " + Plain(b - k) + " = " + Plain(b));
   lines.push_back(" ");
-  lines.push_back(Aligned(HeadAandB, k, n) + "  = A og B");
-  lines.push_back(Aligned(HeadAorB, a + b - k, n) + "  = de tre grupper");
-  lines.push_back(Aligned(HeadAnotB, a - k, n) + "  = A men ikke B");
-  lines.push_back(Aligned(HeadBnotA, b - k, n) + "  = B men ikke A");
-  lines.push_back(Aligned(HeadAgivenB, k, b) + "  = A og B ud af B");
-  lines.push_back(Aligned(HeadBgivenA, k, a) + "  = A og B ud af A");
+  lines.push_back(AlignedOrZero(HeadAandB, k, n) + "  = A og B");
+  lines.push_back(AlignedOrZero(HeadAorB, a + b - k, n) + "  = de tre grupper");
+  lines.push_back(AlignedOrZero(HeadAnotB, a - k, n) + "  = A men ikke B");
+  lines.push_back(AlignedOrZero(HeadBnotA, b - k, n) + "  = B men ikke A");
+  lines.push_back(AlignedOrZero(HeadAgivenB, k, b) + "  = A og B ud af B");
+  lines.push_back(AlignedOrZero(HeadBgivenA, k, a) + "  = A og B ud af A");
 }
 
 }  // namespace

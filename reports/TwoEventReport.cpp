@@ -49,11 +49,6 @@ std::string Concat(std::string_view a, std::string_view b) {
   return text;
 }
 
-// head + "0" when x is 0, otherwise the aligned line of x/y.
-std::string AlignedOrZero(std::string_view head, int32_t x, int32_t y) {
-  return x == 0 ? Concat(head, "0") : AlignedProbabilityLine(head, x, y);
-}
-
 // Adds the section of one event from what its own pass left; returns the number of outcomes it meets.
 int32_t AddEventSection(AppState& s, const EventSide& side, const EventPass& pass, TwoEventReport& report) {
   LineList& lines = report.lines;
@@ -146,4 +141,8 @@ TwoEventReport TwoEventReportLines(AppState& s) {
   report.condABEnabled = s.ProbabilityB > 0;
   report.condBAEnabled = s.ProbabilityA > 0;
   return report;
+}
+
+std::string AlignedOrZero(std::string_view head, int32_t x, int32_t y) {
+  return x == 0 ? Concat(head, "0") : AlignedProbabilityLine(head, x, y);
 }

@@ -22,6 +22,9 @@ inline constexpr std::string_view HeadBgivenA = " P(B|A)=   ";
 // x and y are above 0.
 std::string AlignedProbabilityLine(std::string_view head, int32_t x, int32_t y);
 
+// head + "0" when x is 0, otherwise AlignedProbabilityLine of x/y.
+std::string AlignedOrZero(std::string_view head, int32_t x, int32_t y);
+
 struct TwoEventReport {
   LineList lines;
   // The pip-pattern messages to show one after the other, as the events were loaded.

@@ -40,11 +40,12 @@ QImage DiceImage(const FaceCountArray& counts, int dice) {
   QImage image(dice * (DieSide + 3) + 1, DieSide + 2, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
   int at = 0;
   for (int face = 1; face <= FaceCount; ++face) {
     for (int k = 0; k < counts[face]; ++k) {
-      DrawPlainDie(painter, QRectF(1 + at * (DieSide + 3), 1, DieSide, DieSide), face, Qt::white,
-                   QColor(30, 30, 30));
+      DrawDie(painter, QRectF(1 + at * (DieSide + 3), 1, DieSide, DieSide), face, Qt::white,
+              QColor(30, 30, 30));
       ++at;
     }
   }
@@ -114,7 +115,7 @@ class VennCounts : public QWidget {
 };
 
 OutcomeWindow::OutcomeWindow(Seam& seam)
-    : ToolWindow("OutcomeWindow", QStringLiteral("  Udfald"), seam.Owner()), seam(seam) {
+    : ToolWindow("OutcomeWindow", QStringLiteral("  Udfald"), seam.Owner()) {
   OutcomeMemo = MakeReportMemo(QStringLiteral("OutcomeMemo"), CourierNew(16), this);
   OutcomeMemo->setAccessibleName(QStringLiteral("Udfald"));
 

@@ -25,11 +25,6 @@ class OutcomeWindow : public ToolWindow {
   // Lists what request asks for without showing the window.
   void Load(const OutcomeRequest& request);
 
-  // What the window shows: the request and its listing, rows of combination, orderings, running
-  // total and group, as a table export takes them.
-  const OutcomeRequest& Request() const { return request; }
-  const OutcomeListing& Listing() const { return listing; }
-
   QFrame* Bevel1;
   QToolButton* SpeedButton1;
   QToolButton* SpeedButton2;
@@ -51,7 +46,6 @@ class OutcomeWindow : public ToolWindow {
   void ShowPictures(bool shown);
   void FillPictures();
 
-  Seam& seam;
   OutcomeRequest request;
   OutcomeListing listing;
   LineList lines;    // the report of the listing

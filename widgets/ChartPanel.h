@@ -46,8 +46,6 @@ class ChartPanel : public QChartView {
   // A drawing is waiting to be made.
   bool DrawingPending() const { return static_cast<bool>(pending); }
 
-  // The chart as the screen shows it.
-  QImage Picture();
   // The same chart laid out at PrintChartSize: PrintChartPixels, its titles all shown. The chart
   // on the screen is left as it was.
   QImage PrintPicture();

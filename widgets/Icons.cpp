@@ -302,13 +302,6 @@ QIcon ChartIcon() {
 
 QIcon OutcomesIcon() { return MakeIcon(DrawOutcomeList); }
 
-void DrawPlainDie(QPainter& painter, const QRectF& box, int pips, const QColor& body, const QColor& pip) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  DrawDie(painter, box, pips, body, pip);
-  painter.restore();
-}
-
 namespace {
 
 // A grid of cells in box, its head row tinted: three columns and rows rows.

@@ -33,9 +33,6 @@ QIcon ChartIcon();
 // Two dice beside lines of a list over a total: the outcomes behind a count.
 QIcon OutcomesIcon();
 
-// One die showing pips (1..6) in box, in the given body and pip colours, framed in dark ink.
-void DrawPlainDie(QPainter& painter, const QRectF& box, int pips, const QColor& body, const QColor& pip);
-
 // A table of cells with a head row: a report's table for a spreadsheet.
 QIcon TableIcon();
 // The table as a file: a sheet with a folded corner, its cells and a down arrow.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -51,22 +52,41 @@ bool ThrowMeets(AppState& s, const EventSpec& event) {
   return AllGivenCriteriaHit(s);
 }
 
-// Every ordered throw of dice dice that meets, grouped by its sorted pips.
-PipsCounts ThrowsMeeting(int dice, const std::function<bool(AppState&)>& meets) {
+// Every ordered throw of dice dice, one after the other in s.Throw.
+void ForEveryThrow(int dice, const std::function<void(AppState&)>& visit) {
   AppState s;
   s.BinomialTable = {};
   s.DiceCount = dice;
-  PipsCounts found;
   std::vector<int32_t> pips(static_cast<size_t>(dice), 1);
   for (;;) {
     for (int d = 1; d <= dice; ++d) s.Throw[d] = pips[static_cast<size_t>(d - 1)];
-    if (meets(s)) ++found[SortedPips(s)];
+    visit(s);
     int d = dice - 1;
     while (d >= 0 && pips[static_cast<size_t>(d)] == FaceCount) pips[static_cast<size_t>(d--)] = 1;
     if (d < 0) break;
     ++pips[static_cast<size_t>(d)];
   }
+}
+
+// Every ordered throw of dice dice that meets, grouped by its sorted pips.
+PipsCounts ThrowsMeeting(int dice, const std::function<bool(AppState&)>& meets) {
+  PipsCounts found;
+  ForEveryThrow(dice, [&](AppState& s) {
+    if (meets(s)) ++found[SortedPips(s)];
+  });
   return found;
+}
+
+// The throws of A and B, of A only, of B only and of neither, grouped by their sorted pips: each
+// throw tested once for each event.
+std::array<PipsCounts, 4> ThrowsByPart(int dice, const EventSpec& a, const EventSpec& b) {
+  std::array<PipsCounts, 4> parts;
+  ForEveryThrow(dice, [&](AppState& s) {
+    const bool inA = ThrowMeets(s, a);
+    const bool inB = ThrowMeets(s, b);
+    ++parts[inA ? (inB ? 0 : 1) : (inB ? 2 : 3)][SortedPips(s)];
+  });
+  return parts;
 }
 
 // The rows are in their groups' order, each group in ascending order of pips, with the running
@@ -278,15 +298,8 @@ TEST_P(OutcomeListAgreement, TwoEvents) {
     const OutcomeListing listing = ListOutcomes(request, true);
     ExpectWellFormed(listing);
     EXPECT_EQ(listing.total, listing.outcomes);
-    const auto part = [&request](bool inA, bool inB) {
-      return [&request, inA, inB](AppState& s) {
-        return ThrowMeets(s, request.event) == inA && ThrowMeets(s, request.eventB) == inB;
-      };
-    };
-    EXPECT_EQ(Listed(listing, 0), ThrowsMeeting(row.dice, part(true, true)));
-    EXPECT_EQ(Listed(listing, 1), ThrowsMeeting(row.dice, part(true, false)));
-    EXPECT_EQ(Listed(listing, 2), ThrowsMeeting(row.dice, part(false, true)));
-    EXPECT_EQ(Listed(listing, 3), ThrowsMeeting(row.dice, part(false, false)));
+    const std::array<PipsCounts, 4> parts = ThrowsByPart(row.dice, request.event, request.eventB);
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(Listed(listing, g), parts[static_cast<size_t>(g)]) << "part " << g;
 
     AppState s;
     s.BinomialTable = {};

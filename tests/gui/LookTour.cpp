@@ -1,6 +1,7 @@
 // Drives the program through its windows on a real X display and saves screenshots, so the
 // layout can be looked at: xvfb-run -s "-screen 0 1280x800x24" ./LookTour <folder>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -161,6 +162,22 @@ int main(int argc, char* argv[]) {
          }
        }},
       {always, [] { Grab("10-two-report.png"); }},
+      {always, [form2] { form2->OutcomeButton->click(); }},
+      {[] { return ModalNamed("OutcomeWindow"); }, [] { Grab("10b-outcomes.png"); }},
+      {always, [] { Modal()->findChild<QCheckBox*>("DiceBox")->click(); }},
+      {always, [] { Grab("10c-outcomes-dice.png"); }},
+      {always, [] { Modal()->close(); }},
+      {NoModal, [form2] { form2->SpeedButton8->click(); }},
+      {[] { return ModalNamed("Form8"); },
+       [] {
+         auto* w = static_cast<TForm8*>(Modal());
+         Type(w->Edit1, "500");
+         QTest::keyClick(w->Edit1, Qt::Key_Return);
+         Type(w->Edit1, "2000");
+         QTest::keyClick(w->Edit1, Qt::Key_Return);
+       }},
+      {always, [] { Grab("10d-simulation.png"); }},
+      {always, [] { Modal()->close(); }},
       {always, [form2] { form2->SpeedButton4->click(); }},
       {twoDialogOpen,
        [] {
