@@ -59,3 +59,6 @@ DistributionRows CountedRows(const AppState& s);
 // fraction and the cumulative fraction, then mean, variance and standard deviation. No lines
 // before the first computation.
 LineList BuildDistributionTable(const AppState& s);
+// The line of the table's first row: after a blank line, the title, a blank line, the column
+// heads and a blank line.
+inline constexpr int DistributionFirstRowLine = 5;

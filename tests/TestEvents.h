@@ -51,6 +51,18 @@ inline void SumSevenAndLowerDieThree(AppState& s) {
   ParseEventLists(s.EventB);
 }
 
+// The same two events as their report leaves them: 6, 7 and 2 of the 36 outcomes.
+inline void SumSevenAndLowerDieThreeReported(AppState& s) {
+  SumSevenAndLowerDieThree(s);
+  s.OutcomeCount = 36;
+  s.ProbabilityA = 6.0 / 36;
+  s.ProbabilityB = s.Probability = 7.0 / 36;
+  s.ProbabilityAB = 2.0 / 36;
+  s.FractionTextA = "6/36";
+  s.FractionTextB = "7/36";
+  s.FractionTextAB = "     2/36";
+}
+
 // Random events as a lesson may state them, good and bad texts alike: the value lists and pip
 // patterns of the enumeration tests, drawn from the generator given.
 class RandomEvents {

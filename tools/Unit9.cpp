@@ -42,8 +42,6 @@ constexpr int TableColumns = 56;
 constexpr int TableLines = 40;
 // The chart's width beside the table where the screen has room.
 constexpr int ChartWidth = 480;
-// The table's first row: after a blank line, the title, a blank line, the column heads and a blank line.
-constexpr int FirstRowLine = 5;
 
 }  // namespace
 
@@ -184,7 +182,7 @@ void TForm9::Compute() {
 // after a computation); below the rows nothing is shown but a note.
 void TForm9::ShowRowOutcomes(int line) {
   if (rowValues.isEmpty()) return;
-  const int row = std::max(line - FirstRowLine, 0);
+  const int row = std::max(line - DistributionFirstRowLine, 0);
   if (row >= rowValues.size()) {
     ShowMessage(this, "Ups", " Stil markøren i en række af tabellen ");
     return;
@@ -202,7 +200,7 @@ bool TForm9::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonDblClick && !rowValues.isEmpty()) {
     const int line =
         Memo1->cursorForPosition(static_cast<QMouseEvent*>(event)->position().toPoint()).blockNumber();
-    if (line >= FirstRowLine && line < FirstRowLine + rowValues.size()) {
+    if (line >= DistributionFirstRowLine && line < DistributionFirstRowLine + rowValues.size()) {
       RunCommand(this, [this, line] { ShowRowOutcomes(line); });
       return true;
     }

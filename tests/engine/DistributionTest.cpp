@@ -121,6 +121,8 @@ TEST(DistributionTable, TwoDicePipSumLineForLine) {
       " Standardafv.:         2.415",
   };
   EXPECT_EQ(BuildDistributionTable(Computed(SumDistribution, "Øjentalsum-fordeling", 2)), expected);
+  // The line where the rows begin, as the window counts it to find the row under the cursor.
+  EXPECT_EQ(expected[DistributionFirstRowLine], "   2       1/36= 0.0278             1/36= 0.0278");
 }
 
 TEST(DistributionTable, OneDieWidthIsOneCertainRowWithoutSpread) {

@@ -102,14 +102,9 @@ class ChartWindowTest : public QObject {
   // The state a two-event report leaves for two dice, A: sum 7, B: lower die 3 (A*B: 3+4, 4+3).
   void TwoEvents(double ab = 2.0 / 36) {
     AppState& s = program->state;
-    SumSevenAndLowerDieThree(s);
-    s.OutcomeCount = 36;
-    s.ProbabilityA = 6.0 / 36;
-    s.ProbabilityB = s.Probability = 7.0 / 36;
+    SumSevenAndLowerDieThreeReported(s);
     s.ProbabilityAB = ab;
-    s.FractionTextA = "6/36";
-    s.FractionTextB = "7/36";
-    s.FractionTextAB = ab > 0 ? "     2/36" : "     0/36";
+    if (ab == 0) s.FractionTextAB = "     0/36";
   }
 
   // A window of the four, with its state prepared and something in its report.

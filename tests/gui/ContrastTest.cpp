@@ -173,14 +173,7 @@ class ContrastTest : public QObject {
   // The two-event windows, after the one-event ones have been looked at.
   QList<QWidget*> TwoEventWindows() {
     AppState& s = program->state;
-    SumSevenAndLowerDieThree(s);
-    s.OutcomeCount = 36;
-    s.ProbabilityA = 6.0 / 36;
-    s.ProbabilityB = s.Probability = 7.0 / 36;
-    s.ProbabilityAB = 2.0 / 36;
-    s.FractionTextA = "6/36";
-    s.FractionTextB = "7/36";
-    s.FractionTextAB = "     2/36";
+    SumSevenAndLowerDieThreeReported(s);
     TForm7* waiting = program->Form7();
     waiting->show();
     Enter(waiting->Edit1, "2..4");

@@ -189,14 +189,7 @@ inline QWidget* ShowTableWindow(Program& program, const QString& name) {
     window = f;
     fill = [f] { Enter(f->Edit1, "2"); };
   } else if (name == "Form7") {
-    SumSevenAndLowerDieThree(s);
-    s.OutcomeCount = 36;
-    s.ProbabilityA = 6.0 / 36;
-    s.ProbabilityB = s.Probability = 7.0 / 36;
-    s.ProbabilityAB = 2.0 / 36;
-    s.FractionTextA = "6/36";
-    s.FractionTextB = "7/36";
-    s.FractionTextAB = "     2/36";
+    SumSevenAndLowerDieThreeReported(s);
     window = program.Form7();
   } else if (name == "StatForm") {
     LowerDieThreeReported(s);

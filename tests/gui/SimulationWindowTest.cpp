@@ -105,14 +105,7 @@ class SimulationWindowTest : public QObject {
   // Two events on two dice, A: the pip sum 7, B: the lower die 3, as their report leaves them.
   void TwoEventsReported() {
     AppState& s = program->state;
-    SumSevenAndLowerDieThree(s);
-    s.OutcomeCount = 36;
-    s.ProbabilityA = 6.0 / 36;
-    s.ProbabilityB = 7.0 / 36;
-    s.ProbabilityAB = 2.0 / 36;
-    s.FractionTextA = "6/36";
-    s.FractionTextB = "7/36";
-    s.FractionTextAB = "2/36";
+    SumSevenAndLowerDieThreeReported(s);
   }
 
  private slots:
