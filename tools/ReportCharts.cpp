@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -299,6 +300,20 @@ QValueAxis* FrequencyAxis(Drawing& drawing, const ChartRange& range) {
   return axis;
 }
 
+// An event's legend entry: its name, with its exact probability when known; an impossible or
+// certain event reads 0 or 1, as in the two-event report.
+QString LegendName(const std::string& event, std::optional<double> exact) {
+  QString name = Text(event);
+  if (exact) {
+    const double p = *exact;
+    name += QStringLiteral(" (P = %1)")
+                .arg(p == 0.0   ? QStringLiteral("0")
+                     : p == 1.0 ? QStringLiteral("1")
+                                : Text(ProbabilityText(p)));
+  }
+  return name;
+}
+
 }  // namespace
 
 void ClearChart(QChart* chart) {
@@ -360,15 +375,7 @@ void ShowSimulationChart(QChart* chart, const SimulationChart& data) {
     // Two-event points stand a little apart, so that their bars do not hide each other.
     const double offset = (static_cast<double>(i) - (static_cast<double>(data.Series.size()) - 1) / 2) * 0.2;
     // The legend's entry: the event's name and colour, with its exact probability when known.
-    QString name = Text(series.Name);
-    if (series.Exact) {
-      // An impossible or certain event reads 0 or 1, as in the two-event report.
-      const double p = *series.Exact;
-      name += QStringLiteral(" (P = %1)")
-                  .arg(p == 0.0   ? QStringLiteral("0")
-                       : p == 1.0 ? QStringLiteral("1")
-                                  : Text(ProbabilityText(p)));
-    }
+    const QString name = LegendName(series.Name, series.Exact);
     auto* entry = drawing.Kept<QScatterSeries>(QStringLiteral("event %1").arg(i), x, y);
     entry->setName(name);
     entry->setColor(colour);
@@ -415,18 +422,6 @@ QList<QPointF> FrequencyLine(const std::vector<int32_t>& counts, int32_t most) {
     line << QPointF(n, static_cast<double>(counts[static_cast<size_t>(n - 1)]) / n);
   }
   return line;
-}
-
-QString LegendName(const RunningEvent& event) {
-  QString name = Text(event.Name);
-  if (event.Exact) {
-    const double p = *event.Exact;
-    name += QStringLiteral(" (P = %1)")
-                .arg(p == 0.0   ? QStringLiteral("0")
-                     : p == 1.0 ? QStringLiteral("1")
-                                : Text(ProbabilityText(p)));
-  }
-  return name;
 }
 
 }  // namespace
@@ -506,7 +501,7 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
       }
       if (latest) {
         line->setPen(QPen(colourOf(i), 2));
-        line->setName(LegendName(data.Events[i]));
+        line->setName(LegendName(data.Events[i].Name, data.Events[i].Exact));
         for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(true);
       } else {
         line->setPen(QPen(faint, 1));
