@@ -14,8 +14,15 @@ endmacro()
 # fontconfig and the platform plugin keep for the whole process stays reachable, which
 # LeakSanitizer does not count. Should a library's own leak show up one day, it belongs in a
 # suppressions file, cmake/lsan.supp, not in switching the search off.
+# intercept_tls_get_addr=0: this compiler's runtime takes a thread-local block of a loaded library
+# that happens to start 16 bytes into a page for the header of a glibc older than 2.25 and reads
+# two words before it as an address and a length, so the leak check at exit now and then dies with
+# "Tracer caught signal 11" after every test passed. Without the interception the check scans no
+# dynamically allocated thread-local blocks, and none of ours or Qt's holds the only pointer to a
+# block at exit.
 set(ZERBO_ASAN_OPTIONS
-    "detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1")
+    "detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
+)
 set(ZERBO_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
 set(ZERBO_LSAN_OPTIONS "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
 
