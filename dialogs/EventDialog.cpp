@@ -22,7 +22,6 @@ namespace {
 const QString DiceDigits = QStringLiteral("23456");
 const QString PatternCharacters = QStringLiteral("-/0123456abcdefghijklmnopqrstuvwxyz");
 const QString ListCharacters = QStringLiteral(",.0123456789");
-const QString PipDigits = QStringLiteral("123456");
 constexpr int ListLength = 15;
 
 // The dice count typed in the field: its digit, or 0 for an empty field.

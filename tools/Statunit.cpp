@@ -30,8 +30,8 @@ namespace {
 constexpr int ReportColumns = 76;
 constexpr int ReportRows = 34;
 // The chart's width beside the report, or its height under it.
-constexpr int ChartWidth = 520;
-constexpr int ChartHeight = 280;
+constexpr int WaitingChartWidth = 520;
+constexpr int WaitingChartHeight = 280;
 
 }  // namespace
 
@@ -75,9 +75,9 @@ TStatForm::TStatForm(Seam& seam)
       PlaceReportAndChart(Memo1, Chart, memoWidth, seam.Owner()->screen()->availableGeometry().width(), this);
   BuildLayout(both.splitter);
   const int reportHeight = metrics.lineSpacing() * ReportRows;
-  FitOnScreen(this, both.Wanted({memoWidth, reportHeight}, ChartWidth, ChartHeight) +
+  FitOnScreen(this, both.Wanted({memoWidth, reportHeight}, WaitingChartWidth, WaitingChartHeight) +
                         QSize(0, Panel1->sizeHint().height()));
-  both.ShareWidth(memoWidth, ChartWidth);
+  both.ShareWidth(memoWidth, WaitingChartWidth);
 
   ConnectRequest(Edit1, BitBtn1,
                  [this](const std::string& text) { Submit(WaitingRequestKind::Range, text); });

@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString PipDigits = QStringLiteral("123456");
-
 // The longest answered throw: six pips and " Nej", with a character to spare.
 constexpr int FieldColumns = 11;
 

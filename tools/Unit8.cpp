@@ -41,7 +41,7 @@ constexpr int CountLength = 4;
 constexpr int StartValueLength = 10;  // 4294967295
 // The report's width, wide enough for an interval line, and the charts' beside it.
 constexpr int ReportWidth = 420;
-constexpr int ChartWidth = 520;
+constexpr int RunsChartWidth = 520;
 constexpr int WindowHeight = 560;
 
 // A speed of the slider: a throw every interval milliseconds, or several when one a frame would
@@ -96,8 +96,8 @@ TForm8::TForm8(Seam& seam)
   layout->setSpacing(0);
   layout->addWidget(Panel1);
   layout->addWidget(both.splitter, 1);
-  FitOnScreen(this, both.Wanted({ReportWidth, WindowHeight}, ChartWidth, 2 * MinChartHeight));
-  both.ShareWidth(ReportWidth, ChartWidth);
+  FitOnScreen(this, both.Wanted({ReportWidth, WindowHeight}, RunsChartWidth, 2 * MinChartHeight));
+  both.ShareWidth(ReportWidth, RunsChartWidth);
 
   PlayTimer.setObjectName(QStringLiteral("PlayTimer"));
   connect(&PlayTimer, &QTimer::timeout, this, &TForm8::PlayTick);

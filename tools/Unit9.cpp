@@ -41,7 +41,7 @@ namespace {
 constexpr int TableColumns = 56;
 constexpr int TableLines = 40;
 // The chart's width beside the table where the screen has room.
-constexpr int ChartWidth = 480;
+constexpr int TableChartWidth = 480;
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void TForm9::SizeToTable(const ReportAndChart& both) {
   const QFontMetrics metrics(Memo1->font());
   const int frame = 2 * Memo1->frameWidth() + 2 * static_cast<int>(Memo1->document()->documentMargin());
   const QSize table =
-      both.Wanted({MemoWidth(), metrics.lineSpacing() * TableLines + frame}, ChartWidth, MinChartHeight);
+      both.Wanted({MemoWidth(), metrics.lineSpacing() * TableLines + frame}, TableChartWidth, MinChartHeight);
   const int width = table.width();
   const int height = table.height();
   const QSize topRow = layout()->itemAt(0)->sizeHint();
@@ -140,7 +140,7 @@ void TForm9::SizeToTable(const ReportAndChart& both) {
                      topRow.height() + layout()->spacing() + height + margins.top() + margins.bottom());
   const QSize room = seam.Owner()->screen()->availableGeometry().size() * 0.9;
   resize(wanted.boundedTo(room));
-  both.ShareWidth(MemoWidth(), ChartWidth);
+  both.ShareWidth(MemoWidth(), TableChartWidth);
 }
 
 void TForm9::FormActivate() {

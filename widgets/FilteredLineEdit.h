@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 
+// What a field for one die's pips admits.
+inline const QString PipDigits = QStringLiteral("123456");
+
 class FilteredLineEdit : public QLineEdit {
   Q_OBJECT
 

@@ -32,6 +32,11 @@ inline std::unique_ptr<Program> StartedProgram() {
   return program;
 }
 
+// Types the keys, one by one, into the widget that has the focus.
+inline void Type(const QString& keys) {
+  for (QChar key : keys) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+}
+
 // Replaces a field's text as a user does: select all, delete, type.
 inline void Retype(QLineEdit* field, const QString& text) {
   field->selectAll();

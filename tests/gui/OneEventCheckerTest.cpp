@@ -19,15 +19,6 @@
 #include "tools/Unit6.h"
 #include "widgets/FilteredLineEdit.h"
 
-namespace {
-
-// Types keys one by one into whichever widget has the focus, as the user does.
-void Type(const QString& keys) {
-  for (QChar key : keys) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
-}
-
-}  // namespace
-
 class OneEventCheckerTest : public QObject {
   Q_OBJECT
 

@@ -1,17 +1,12 @@
 // The one-event report's lines, built from AppState without a window.
 #include <QtTest>
 
+#include "LineLists.h"
 #include "reports/OneEventReport.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/WindowTestMain.h"
 
 namespace {
-
-QStringList Lines(const LineList& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list;
-}
 
 AppState StateWith(int dice, const EventSpec& event) {
   AppState s;

@@ -14,14 +14,6 @@
 #include "tools/Unit6.h"
 #include "widgets/FilteredLineEdit.h"
 
-namespace {
-
-void Type(const QString& keys) {
-  for (QChar key : keys) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
-}
-
-}  // namespace
-
 class TwoEventCheckerTest : public QObject {
   Q_OBJECT
 

@@ -1,19 +1,12 @@
 // The two-event report's lines, stored lines and probabilities, built from AppState without a window.
 #include <QtTest>
 
+#include "LineLists.h"
 #include "reports/TwoEventReport.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/WindowTestMain.h"
 
 namespace {
-
-const QString Separator(43, QChar('_'));
-
-QStringList Lines(const LineList& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list;
-}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

@@ -9,7 +9,6 @@
 namespace {
 
 const QString Blanks11(11, ' ');
-const QString Blanks42(42, ' ');
 
 // Two dice and the pip sum 7: 6 of 36 outcomes.
 AppState SumSeven() {

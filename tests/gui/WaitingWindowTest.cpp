@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString Blanks42(42, ' ');
 const QStringList OneEventHeading = {
     " ", " ", " Procentværdi    Venstreområde    Midterområde    Indtastet område", " "};
 const QStringList TwoEventHeading = {" ", " ", " Procent       Talområde", " "};
