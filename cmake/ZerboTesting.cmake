@@ -1,19 +1,39 @@
 # Helpers that build the test programs and register their tests with CTest.
 
-# zerbo_engine_test(<name> [sources...]): a GoogleTest program over the engine.
+# zerbo_engine_test(<name>): the GoogleTest file <name>.cpp over the engine and the reports, run as
+# CTest's test <name>. The files share one program, zerbo_engine_tests, compiled in batches; the
+# test runs the suites its file defines (their names unique across the files), so each file's tests
+# still run in a process of their own.
 function(zerbo_engine_test name)
-  find_package(GTest REQUIRED)
-  set(sources ${ARGN})
-  if(NOT sources)
-    set(sources ${name}.cpp)
+  if(NOT TARGET zerbo_engine_tests)
+    find_package(GTest REQUIRED)
+    add_executable(zerbo_engine_tests)
+    target_link_libraries(zerbo_engine_tests PRIVATE zerbo_engine zerbo_reports GTest::gtest GTest::gtest_main)
+    set_target_properties(zerbo_engine_tests PROPERTIES AUTOMOC OFF AUTORCC OFF)  # no Qt in them
+    target_precompile_headers(zerbo_engine_tests PRIVATE <gtest/gtest.h> <string> <vector>)
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zerbo_engine GTest::gtest GTest::gtest_main)
-  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)  # no Qt in them
-  zerbo_shared_precompile(${name} zerbo_engine_test_pch "<gtest/gtest.h>;<string>;<vector>"
-                          LINKS zerbo_engine GTest::gtest GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
+  target_sources(zerbo_engine_tests PRIVATE ${name}.cpp)
+  file(STRINGS ${name}.cpp tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+  set(suites "")
+  foreach(test IN LISTS tests)
+    string(REGEX REPLACE "^[A-Z_]+\\( *([A-Za-z0-9_]+).*" "\\1" suite "${test}")
+    list(APPEND suites "${suite}.*" "*/${suite}.*")  # the second for instantiated suites
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  list(JOIN suites ":" filter)
+  add_test(NAME ${name} COMMAND zerbo_engine_tests --gtest_filter=${filter})
   zerbo_sanitizer_environment(${name})
+  set_property(GLOBAL APPEND PROPERTY ZERBO_ENGINE_TEST_SUITES ${suites})
+endfunction()
+
+# zerbo_engine_tests_all_run(): a test that the files' filters together take in every test of
+# zerbo_engine_tests, so that none is left out by a suite name the filters did not find.
+function(zerbo_engine_tests_all_run)
+  get_property(suites GLOBAL PROPERTY ZERBO_ENGINE_TEST_SUITES)
+  list(JOIN suites ":" filter)
+  add_test(NAME EngineTestsAllRun
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:zerbo_engine_tests> -DFILTER=${filter} -P
+                   ${PROJECT_SOURCE_DIR}/cmake/CheckEngineTestsRun.cmake)
 endfunction()
 
 # zerbo_gui_test(<name> [sources...]): a Qt Test class over the windows, run offscreen as CTest's

@@ -269,14 +269,14 @@ TEST_P(ReportedProbabilities, AsTheLastReportLeftThem) {
   for (size_t i = 0; i < c.exact.size(); ++i) EXPECT_EQ(chart.Series[i].Exact, c.exact[i]) << i;
 }
 
-void OneEventReport(AppState& s) {
+void OneEventReported(AppState& s) {
   s.EventMode = 1;
   s.OutcomeCount = 36;
   s.EventCount = 6;
   s.Probability = 6.0 / 36;
 }
 
-void TwoEventReport(AppState& s) {
+void TwoEventReported(AppState& s) {
   s.EventMode = 2;
   s.OutcomeCount = 216;
   s.ProbabilityA = 36.0 / 216;
@@ -291,25 +291,25 @@ void TwoEventReport(AppState& s) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ReportedProbabilities,
-    testing::Values(ReportedCase{"one_event_report", OneEventReport, {6.0 / 36}},
+    testing::Values(ReportedCase{"one_event_report", OneEventReported, {6.0 / 36}},
                     ReportedCase{"no_report", [](AppState& s) { s.EventMode = 1; }, {std::nullopt}},
                     ReportedCase{"one_event_then_distribution_of_three_dice",
                                  [](AppState& s) {
-                                   OneEventReport(s);
+                                   OneEventReported(s);
                                    s.DiceCount = 3;
                                    s.OutcomeCount = 216;
                                  },
                                  {std::nullopt}},
-                    ReportedCase{"two_event_report", TwoEventReport, {36.0 / 216, 91.0 / 216, 0.0}},
+                    ReportedCase{"two_event_report", TwoEventReported, {36.0 / 216, 91.0 / 216, 0.0}},
                     ReportedCase{"two_event_report_after_the_waiting_window",
                                  [](AppState& s) {
-                                   TwoEventReport(s);
+                                   TwoEventReported(s);
                                    s.Probability = s.ProbabilityAB;  // the waiting window's last column
                                  },
                                  {36.0 / 216, 91.0 / 216, 0.0}},
                     ReportedCase{"two_event_then_distribution_of_two_dice",
                                  [](AppState& s) {
-                                   TwoEventReport(s);
+                                   TwoEventReported(s);
                                    s.OutcomeCount = 36;
                                  },
                                  {std::nullopt, std::nullopt, std::nullopt}},
