@@ -32,6 +32,13 @@ inline std::unique_ptr<Program> StartedProgram() {
   return program;
 }
 
+// Waits until w's window is the application's active window, the one that keys and shortcuts
+// reach. QTest::qWaitForWindowActive is not enough for a dialog: it counts a window active as soon
+// as its transient parent is, before the dialog itself has been activated.
+[[nodiscard]] inline bool WaitForKeyWindow(QWidget* w) {
+  return QTest::qWaitFor([w] { return QApplication::activeWindow() == w->window(); });
+}
+
 // Types the keys, one by one, into the widget that has the focus.
 inline void Type(const QString& keys) {
   for (QChar key : keys) QTest::keyClick(QApplication::focusWidget(), key.toLatin1());

@@ -65,7 +65,7 @@ class KeyboardTest : public QObject {
     program->state.DistributionTitle = "Øjentalsum-fordeling";
     form9->resize(700, 400);
     form9->show();
-    QVERIFY(QTest::qWaitForWindowActive(form9));
+    QVERIFY(WaitForKeyWindow(form9));
     QTest::keyClicks(form9->Edit1, "6");
     QTest::keyClick(form9->Edit1, Qt::Key_Return);
     QScrollBar* scroll = form9->Memo1->verticalScrollBar();
@@ -133,7 +133,7 @@ class KeyboardTest : public QObject {
   void ctrlRClearsTheFieldsOfTheFocusedEvent() {
     TForm5* form5 = program->Form5();
     form5->show();
-    QVERIFY(QTest::qWaitForWindowActive(form5));
+    QVERIFY(WaitForKeyWindow(form5));
     QTest::keyClicks(form5->Edit2, "2");
     QTest::keyClick(form5->Edit2, Qt::Key_2, Qt::NoModifier);  // key up enables the criteria
     form5->Edit3->setText("7");
@@ -160,7 +160,7 @@ class KeyboardTest : public QObject {
     QVERIFY(!title.isEmpty());
     // F6 reaches its report and its toolbar.
     program->Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(program->Form1()));
+    QVERIFY(WaitForKeyWindow(program->Form1()));
     QTest::keyClick(program->Form1(), Qt::Key_F6);
     QCOMPARE(program->Form1()->focusWidget(), result->Memo1);
     QTest::keyClick(program->Form1(), Qt::Key_F6);
@@ -180,12 +180,12 @@ class KeyboardTest : public QObject {
     result->MakeTwoEventReport();
     result->SetEventToolsEnabled(true);
     program->Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(program->Form1()));
+    QVERIFY(WaitForKeyWindow(program->Form1()));
     QStringList stops;
     bool closed = false;
     WhenModal(QStringLiteral("OutcomeWindow"), [&](QWidget* window) {
       auto* w = static_cast<OutcomeWindow*>(window);
-      QVERIFY(QTest::qWaitForWindowActive(w));
+      QVERIFY(WaitForKeyWindow(w));
       stops << w->focusWidget()->objectName();
       QTest::keyClick(w, Qt::Key_F6);
       stops << w->focusWidget()->objectName();
@@ -239,7 +239,7 @@ class KeyboardTest : public QObject {
     QVERIFY(w);
     LowerDieThreeReported(program->state);
     w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(WaitForKeyWindow(w));
     if (playing) {
       auto* form8 = static_cast<TForm8*>(w);
       form8->SpeedSlider->setValue(TForm8::SlowestSpeed);

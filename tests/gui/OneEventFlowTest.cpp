@@ -272,7 +272,7 @@ class OneEventFlowTest : public QObject {
   void theKeyboardReachesTheToolbar() {
     StateEvent([this] { Menu(); }, {"2", "", "7", "", "", "", ""});
     program->Form1()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(program->Form1()));
+    QVERIFY(WaitForKeyWindow(program->Form1()));
     form2->SpeedButton1->setFocus(Qt::TabFocusReason);
     for (int tab = 0; tab < 12 && !form2->SpeedButton6->hasFocus(); ++tab) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

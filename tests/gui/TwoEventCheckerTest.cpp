@@ -34,7 +34,7 @@ class TwoEventCheckerTest : public QObject {
     s.EventB.PatternText = std::string("6");
     TwoEventReportLines(s);
     form6->show();
-    QVERIFY(QTest::qWaitForWindowActive(form6));
+    QVERIFY(WaitForKeyWindow(form6));
   }
 
  private slots:
@@ -92,7 +92,7 @@ class TwoEventCheckerTest : public QObject {
     for (int k : {1, 9, 17, 24}) QTest::keyClicks(Edit(k), "1");
     form6->close();
     form6->show();
-    QVERIFY(QTest::qWaitForWindowActive(form6));
+    QVERIFY(WaitForKeyWindow(form6));
     for (int k = 1; k <= 24; ++k) QCOMPARE(Edit(k)->text(), QString());
     QCOMPARE(QApplication::focusWidget(), Edit(17));
   }
@@ -226,7 +226,7 @@ class TwoEventCheckerTest : public QObject {
     QString answer;
     WhenModal("Form6", [&answer](QWidget* w) {
       auto* checker = static_cast<TForm6*>(w);
-      QVERIFY(QTest::qWaitForWindowActive(checker));
+      QVERIFY(WaitForKeyWindow(checker));
       QCOMPARE(MemoLines(checker->Memo3), QStringList({"16", "61"}));
       Type("61");
       answer = checker->ColumnAB.at(0)->text();
