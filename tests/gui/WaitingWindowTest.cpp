@@ -349,6 +349,10 @@ class WaitingWindowTest : public QObject {
       QApplication::sendEvent(surface, &menuEvent);
       QTest::mouseRelease(surface, Qt::RightButton, {}, at);
       QVERIFY(menuShown);
+      // The offscreen platform may leave no window active once the menu has closed, where a
+      // window manager hands the activation back to the window.
+      window->activateWindow();
+      QVERIFY(WaitForKeyWindow(window));
     } else {
       target->setFocus();
     }
