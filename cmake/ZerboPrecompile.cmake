@@ -53,27 +53,19 @@ function(zerbo_qt_precompile target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# zerbo_shared_precompile(<target> <host> <headers> LINKS <libraries>...): <target> reuses the
-# precompiled <headers> (a list; Qt's heavy headers when it is QT) of <host>, an object library of
-# no code of its own that links the same <libraries> as <target> and is made at the first call, in
-# the directory of that call. For the tests, one file each: the precompiled headers are made once
-# for all the tests of a directory instead of once per test.
-function(zerbo_shared_precompile target host headers)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "LINKS")
+# zerbo_shared_precompile(<target> <host> LINKS <libraries>...): <target> reuses the precompiled Qt
+# headers of <host>, an object library of no code of its own that links the same <libraries> as
+# <target> and is made at the first call, in the directory of that call. For the programs over the
+# windows: the precompiled headers are made once for all of them instead of once per program.
+function(zerbo_shared_precompile target host)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINKS")
   if(NOT TARGET ${host})
     set(source ${CMAKE_CURRENT_BINARY_DIR}/${host}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled headers of ${host}.\n")
     add_library(${host} OBJECT ${source})
     set_target_properties(${host} PROPERTIES AUTOMOC OFF AUTORCC OFF)
     target_link_libraries(${host} PRIVATE ${arg_LINKS})
-    if(headers STREQUAL "QT")
-      zerbo_qt_precompile(${host})
-    else()
-      target_precompile_headers(${host} PRIVATE ${headers})
-    endif()
+    zerbo_qt_precompile(${host})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${host})
-  # The tests include their moc output themselves; AUTOMOC's empty file needs no headers loaded.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -63,7 +63,7 @@ function(zerbo_gui_program name)
   target_link_libraries(${name} PRIVATE zerbo_shell Qt6::Test)
   zerbo_test_code(${name})
   # Qt's modules by name, so that the shared precompiled headers hold theirs.
-  zerbo_shared_precompile(${name} zerbo_shell_test_pch QT
+  zerbo_shared_precompile(${name} zerbo_shell_test_pch
                           LINKS zerbo_shell Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Test)
   zerbo_test_code(zerbo_shell_test_pch)
 endfunction()
