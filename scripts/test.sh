@@ -10,11 +10,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
 jobs="$(nproc)"
-export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"  # for a new build folder; one made before keeps its own
+# The release build is made with CMake's default generator (Unix Makefiles) and the sanitizer and
+# fuzzer builds with Ninja, so that both generators build everything. CMAKE_GENERATOR only decides
+# for a new folder: one made before keeps its own.
+release_generator="${CMAKE_GENERATOR:-Unix Makefiles}"
+export CMAKE_GENERATOR=Ninja
 
 bash scripts/check-format.sh
 
-bash scripts/check-program-alone.sh build
+CMAKE_GENERATOR="$release_generator" bash scripts/check-program-alone.sh build
 cmake -S . -B build -DZERBO_BUILD_TESTS=ON -DZERBO_BUILD_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"

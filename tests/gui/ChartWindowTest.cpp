@@ -154,6 +154,7 @@ class ChartWindowTest : public QObject {
     program = StartedProgram();
   }
   void cleanup() {
+    DisarmModalHandlers();
     for (QWidget* w : {static_cast<QWidget*>(program->Form7()), static_cast<QWidget*>(program->Form8()),
                        static_cast<QWidget*>(program->Form9()), static_cast<QWidget*>(program->StatForm())}) {
       w->hide();
@@ -464,14 +465,9 @@ class ChartWindowTest : public QObject {
           if (typed.isEmpty()) return dialog->reject();
           dialog->selectNameFilter(filter);
           // The dialog fits the name's ending to a new filter on its own time; the name is typed
-          // after that, as a user types it after choosing the kind.
+          // after that, as a user types it after choosing the kind. An ending of its own stays.
           QCoreApplication::processEvents();
-          dialog->selectFile(folder.filePath(typed));
-          // The name as the user types it into the field: an ending of its own stays.
-          QCoreApplication::processEvents();
-          if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(typed);
-          static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name as its Save button does
+          SaveAs(dialog, folder.filePath(typed));
         });
     f->Chart->SaveAction->trigger();
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
@@ -489,10 +485,8 @@ class ChartWindowTest : public QObject {
     WhenModalWindow(
         "file dialog", [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; },
         [&](QWidget* modal) {
-          auto* dialog = static_cast<QFileDialog*>(modal);
-          dialog->selectFile("/proc/diagram.png");  // no file can be made there
           AnswerMessage(&caption, &text);
-          static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name as its Save button does
+          SaveAs(static_cast<QFileDialog*>(modal), "/proc/diagram.png");  // no file can be made there
         });
     f->Chart->SaveAction->trigger();
     QTRY_COMPARE(text, QString("Diagrammet kunne ikke gemmes."));

@@ -66,6 +66,7 @@ class CommandReentryTest : public QObject {
     program = StartedProgram();
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     QVERIFY2(QtWarnings().isEmpty(), qPrintable(QtWarnings().join('\n')));
     QVERIFY(!CommandUnderWay());

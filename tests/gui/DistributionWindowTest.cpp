@@ -60,6 +60,7 @@ class DistributionWindowTest : public QObject {
     program->state.DistributionTitle = "Øjentalsum-fordeling";
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

@@ -53,7 +53,10 @@ class EventDialogTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init() { ModalMissed() = false; }
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
 
   void enterPressesTheFocusedButton_data() {
     QTest::addColumn<int>("events");

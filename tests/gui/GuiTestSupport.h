@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -57,6 +59,19 @@ inline void Enter(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_Return);
 }
 
+// Types name (a whole path or a name in the dialog's folder) into a file dialog's name field and
+// presses its Save button, as a user does. The dialog's own selectFile leaves the field alone while
+// the field has the focus, so a test that used it depended on how soon the dialog was active.
+inline void SaveAs(QFileDialog* dialog, const QString& name) {
+  auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (!field || !buttons) return qWarning("no name field or buttons in the file dialog");
+  field->setFocus();
+  Retype(field, name);
+  if (field->text() != name) qWarning("the name field holds %s", qPrintable(field->text()));
+  buttons->button(QDialogButtonBox::Save)->click();
+}
+
 // Waits until the chart is drawn; it is drawn after the window has painted the report.
 inline void Drawn(const ChartPanel* chart) {
   if (!QTest::qWaitFor([chart] { return !chart->DrawingPending(); }))
@@ -80,15 +95,43 @@ inline bool& ModalMissed() {
   return missed;
 }
 
+// The handlers of WhenModalWindow not yet run, so that the test that armed them can end them.
+inline QList<QPointer<QTimer>>& ArmedModalHandlers() {
+  static QList<QPointer<QTimer>> armed;
+  return armed;
+}
+
+// Ends the handlers a test armed that have not run, as the first step of its cleanup, pass or fail:
+// a handler left behind would answer a window of a later test with the variables of this one. One
+// still armed is a window the test waited for that never came.
+inline void DisarmModalHandlers() {
+  for (const QPointer<QTimer>& poll : std::as_const(ArmedModalHandlers())) {
+    if (!poll || !poll->isActive()) continue;
+    poll->stop();
+    poll->deleteLater();
+    ModalMissed() = true;
+    qWarning("a modal window the test waited for did not come");
+  }
+  ArmedModalHandlers().clear();
+}
+
 // Runs answer on the first modal window that match accepts as soon as it is the active modal
-// widget. When it does not come within the time limit, whatever modal window is open is closed so
-// the test goes on; name says in the warning which window was awaited.
+// widget, within the test that armed it. When it does not come within the time limit, whatever
+// modal window is open is closed so the test goes on; name says in the warning which window was
+// awaited.
 inline void WhenModalWindow(const QString& name, std::function<bool(QWidget*)> match,
                             std::function<void(QWidget*)> answer) {
   auto* poll = new QTimer;
+  ArmedModalHandlers().append(poll);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
+  const QByteArray test = QByteArray(QTest::currentTestFunction()) + QTest::currentDataTag();
   QObject::connect(poll, &QTimer::timeout, [=] {
+    if (test != QByteArray(QTest::currentTestFunction()) + QTest::currentDataTag()) {
+      poll->stop();  // its test has ended
+      poll->deleteLater();
+      return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal->isVisible() && match(modal)) {
       poll->stop();

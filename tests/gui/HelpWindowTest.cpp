@@ -23,7 +23,10 @@ class HelpWindowTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init() { ModalMissed() = false; }
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
 
   void placeBeside_data() {
     QTest::addColumn<QRect>("asker");

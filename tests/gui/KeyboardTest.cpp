@@ -32,8 +32,12 @@ class KeyboardTest : public QObject {
 
  private slots:
   void initTestCase() { PrepareWindowTests(); }
-  void init() { program = StartedProgram(); }
+  void init() {
+    ModalMissed() = false;
+    program = StartedProgram();
+  }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

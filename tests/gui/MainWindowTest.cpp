@@ -22,7 +22,10 @@ class MainWindowTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init() { ModalMissed() = false; }
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
 
   void splashPictureDecodesThroughTheJpegPlugin() {
     QVERIFY(QImageReader::supportedImageFormats().contains("jpeg"));

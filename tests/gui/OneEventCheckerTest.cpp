@@ -47,6 +47,7 @@ class OneEventCheckerTest : public QObject {
     form4 = program->Form4();
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

@@ -35,7 +35,10 @@ class OneEventDialogTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init() { ModalMissed() = false; }
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
 
   void firstShowingEnablesStepByStep() {
     auto program = StartedProgram();

@@ -60,6 +60,7 @@ class OneEventFlowTest : public QObject {
     form2 = program->Form2();
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

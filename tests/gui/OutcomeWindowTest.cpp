@@ -75,6 +75,7 @@ class OutcomeWindowTest : public QObject {
     program = StartedProgram();
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

@@ -19,7 +19,10 @@ class OverskrifTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init();
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
   void startsWithoutHeading();
   void enterMovesToOkAndEnterAgainStores();
   void fortrydRestoresTheTextOfTheLastShowing();

@@ -22,7 +22,10 @@ class PrintPdfTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init();
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
   void printsHeadingBlankLineAndReport();
   void printsTheChosenPages();
   void cancelStartsNoJob();

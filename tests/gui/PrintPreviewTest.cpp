@@ -86,7 +86,10 @@ class PrintPreviewTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init();
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
   void previewShowsThePagesAPrintMakes_data();
   void previewShowsThePagesAPrintMakes();
   void previewShowsEveryPageAndKeepsTheRangeMode();

@@ -50,6 +50,7 @@ class ResultWindowOutputTest : public QObject {
     ShowLines(form2->Memo1, Report);
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

@@ -117,6 +117,7 @@ class SimulationWindowTest : public QObject {
     OneEventReported();
   }
   void cleanup() {
+    DisarmModalHandlers();
     form8->hide();
     QVERIFY(!ModalMissed());
     program.reset();

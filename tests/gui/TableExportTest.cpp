@@ -66,6 +66,7 @@ class TableExportTest : public QObject {
     program = StartedProgram();
   }
   void cleanup() {
+    DisarmModalHandlers();
     for (const QString& name : TableWindows) program->Form1()->findChild<QWidget*>(name)->hide();
     QVERIFY(!ModalMissed());
     program.reset();
@@ -183,12 +184,9 @@ class TableExportTest : public QObject {
       offered = dialog->selectedNameFilter();
       if (typed.isEmpty()) return dialog->reject();
       dialog->selectNameFilter(filter);
+      // The dialog fits the name's ending to the kind on its own time; the user types after that.
       QCoreApplication::processEvents();
-      dialog->selectFile(folder.filePath(typed));
-      // The name as the user types it into the field, after the dialog has fitted it to the kind.
-      QCoreApplication::processEvents();
-      if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(typed);
-      static_cast<QDialog*>(dialog)->accept();
+      SaveAs(dialog, folder.filePath(typed));
     });
     Trigger(form9, "TableSaveAction");
     // The desktop's style is offered first.
@@ -219,15 +217,13 @@ class TableExportTest : public QObject {
     QString question;
     WhenModalWindow("file dialog", IsFileDialog, [&](QWidget* modal) {
       auto* dialog = static_cast<QFileDialog*>(modal);
-      dialog->selectFile(folder.filePath("fordeling"));
-      QCoreApplication::processEvents();
       WhenModalWindow(
           "question", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
           [&](QWidget* box) {
             question = static_cast<QMessageBox*>(box)->text();
             static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
           });
-      static_cast<QDialog*>(dialog)->accept();
+      SaveAs(dialog, folder.filePath("fordeling"));
       QVERIFY(dialog->isVisible());  // the user is asked again for a name
       dialog->reject();
     });
@@ -242,10 +238,8 @@ class TableExportTest : public QObject {
     QWidget* form9 = ShowTableWindow(*program, "Form9");
     QString caption, text;
     WhenModalWindow("file dialog", IsFileDialog, [&](QWidget* modal) {
-      auto* dialog = static_cast<QFileDialog*>(modal);
-      dialog->selectFile("/proc/tabel.csv");  // no file can be made there
       AnswerMessage(&caption, &text);
-      static_cast<QDialog*>(dialog)->accept();
+      SaveAs(static_cast<QFileDialog*>(modal), "/proc/tabel.csv");  // no file can be made there
     });
     Trigger(form9, "TableSaveAction");
     QTRY_VERIFY(text.contains("Tabellen kunne ikke gemmes i /proc/tabel.csv"));

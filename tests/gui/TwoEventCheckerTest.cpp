@@ -45,6 +45,7 @@ class TwoEventCheckerTest : public QObject {
     form6 = program->Form6();
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

@@ -46,7 +46,10 @@ class TwoEventDialogTest : public QObject {
  private slots:
   void initTestCase() { PrepareWindowTests(); }
   void init() { ModalMissed() = false; }
-  void cleanup() { QVERIFY(!ModalMissed()); }
+  void cleanup() {
+    DisarmModalHandlers();
+    QVERIFY(!ModalMissed());
+  }
 
   void firstShowingNeedsDiceAndInputInBothGroups() {
     auto program = StartedProgram();

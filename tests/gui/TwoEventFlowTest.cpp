@@ -74,6 +74,7 @@ class TwoEventFlowTest : public QObject {
     form2 = program->Form2();
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }

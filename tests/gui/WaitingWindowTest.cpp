@@ -104,6 +104,7 @@ class WaitingWindowTest : public QObject {
     form7 = program->Form7();
   }
   void cleanup() {
+    DisarmModalHandlers();
     QVERIFY(!ModalMissed());
     program.reset();
   }
