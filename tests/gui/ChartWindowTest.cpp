@@ -481,12 +481,14 @@ class ChartWindowTest : public QObject {
     Prepare("Form8");
     TForm8* f = program->Form8();
     Show(f);
+    QTemporaryDir folder;
     QString caption, text;
     WhenModalWindow(
         "file dialog", [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; },
         [&](QWidget* modal) {
           AnswerMessage(&caption, &text);
-          SaveAs(static_cast<QFileDialog*>(modal), "/proc/diagram.png");  // no file can be made there
+          // A folder that is not there (not /proc, whose files the dialog reads and may wait on).
+          SaveAs(static_cast<QFileDialog*>(modal), folder.filePath("ingen/diagram.png"));
         });
     f->Chart->SaveAction->trigger();
     QTRY_COMPARE(text, QString("Diagrammet kunne ikke gemmes."));

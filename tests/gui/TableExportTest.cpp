@@ -236,15 +236,19 @@ class TableExportTest : public QObject {
   // A file that cannot be written gets a Danish message, and no file is left, whole or in part.
   void aFileThatCannotBeWrittenGetsAMessage() {
     QWidget* form9 = ShowTableWindow(*program, "Form9");
+    QTemporaryDir folder;
+    // A folder that is not there: no file can be made in it, even by root. (Not /proc: the file
+    // dialog reads the start of every file it lists, and some files there never answer.)
+    const QString name = folder.filePath("ingen/tabel.csv");
     QString caption, text;
     WhenModalWindow("file dialog", IsFileDialog, [&](QWidget* modal) {
       AnswerMessage(&caption, &text);
-      SaveAs(static_cast<QFileDialog*>(modal), "/proc/tabel.csv");  // no file can be made there
+      SaveAs(static_cast<QFileDialog*>(modal), name);
     });
     Trigger(form9, "TableSaveAction");
-    QTRY_VERIFY(text.contains("Tabellen kunne ikke gemmes i /proc/tabel.csv"));
+    QTRY_VERIFY2(text.contains("Tabellen kunne ikke gemmes i " + name), qPrintable(text));
     QCOMPARE(caption, QString("Ups"));
-    QVERIFY(!QFile::exists("/proc/tabel.csv"));
+    QVERIFY(!QFile::exists(name));
   }
 
   // Written whole or not at all: a file in a folder that is not there is not made, nor one where a
