@@ -66,6 +66,9 @@ inline void SaveAs(QFileDialog* dialog, const QString& name) {
   auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
   if (!field || !buttons) return qWarning("no name field or buttons in the file dialog");
+  // Until the dialog is active the field cannot have the focus, and the dialog would put the name
+  // of a file it lists that begins with what is typed into it.
+  if (!WaitForKeyWindow(dialog)) qWarning("the file dialog is not active");
   field->setFocus();
   Retype(field, name);
   if (field->text() != name) qWarning("the name field holds %s", qPrintable(field->text()));

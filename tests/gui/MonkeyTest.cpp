@@ -503,8 +503,7 @@ class Monkey : public QObject {
           QStringLiteral("%1/diagram-%2.%3").arg(folder).arg(step).arg(Chance(50) ? "png" : "svg");
       Log(QStringLiteral("save %1").arg(name));
       ++savedCharts;
-      files->selectFile(name);
-      dialog->accept();
+      SaveAs(files, name);
       return;
     }
     Log(QStringLiteral("cancel %1").arg(NameOf(dialog)));

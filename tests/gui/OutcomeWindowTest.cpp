@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "engine/Distribution.h"
+#include "output/TableOutput.h"
 #include "reports/OutcomeReport.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
@@ -123,7 +124,7 @@ class OutcomeWindowTest : public QObject {
       tableEnd = QGuiApplication::clipboard()->text().trimmed().split('\n').last();
     });
     OutcomeCommand()->trigger();
-    QCOMPARE(tableEnd, QStringLiteral("I alt\t27\t216\t0.125"));
+    QCOMPARE(tableEnd, QStringLiteral("I alt\t27\t216\t0") + DecimalPointOf() + QStringLiteral("125"));
     QVERIFY(program->state == before);
     QVERIFY(dicePictures);
     QVERIFY(lines.contains(QStringLiteral(" Øjentalsum: 10")));

@@ -33,6 +33,17 @@ std::vector<std::string> Cells(std::initializer_list<const char*> texts) {
   return std::vector<std::string>(texts.begin(), texts.end());
 }
 
+// A decimal as the clipboard's text writes it: with the desktop's decimal mark.
+std::string Decimal(std::string number) {
+  std::replace(number.begin(), number.end(), '.', DecimalPointOf());
+  return number;
+}
+
+// A decimal of the clipboard's text read back.
+double Number(const std::string& cell) {
+  return QString::fromStdString(Decimal(cell)).replace(DecimalPointOf(), '.').toDouble();
+}
+
 }  // namespace
 
 class TableExportTest : public QObject {
@@ -98,14 +109,15 @@ class TableExportTest : public QObject {
     Trigger(form9, "TableCopyAction");
     CsvRecords cells = ClipboardCells();
     QCOMPARE(cells[0], Cells({"Øjentalsum-fordeling", "Antal terninger:", "2"}));
-    QCOMPARE(cells[7], Cells({"7", "6", "36", "0.166666666666667", "21", "0.583333333333333"}));
+    QCOMPARE(cells[7], Cells({"7", "6", "36", Decimal("0.166666666666667").c_str(), "21",
+                              Decimal("0.583333333333333").c_str()}));
     QCOMPARE(cells[14], Cells({"Middelværdi", "252", "36", "7"}));
     form9->hide();
 
     QWidget* waiting = ShowTableWindow(*program, "StatForm");
     Trigger(waiting, "TableCopyAction");
     cells = ClipboardCells();
-    QCOMPARE(cells[2], Cells({"7", "36", "0.194444444444444"}));
+    QCOMPARE(cells[2], Cells({"7", "36", Decimal("0.194444444444444").c_str()}));
     QCOMPARE(cells[4], Cells({"Fraktil (%)", "Fra kast", "Til kast"}));
     QCOMPARE(cells[9][0], std::string("50"));
     waiting->hide();
@@ -118,9 +130,8 @@ class TableExportTest : public QObject {
     QCOMPARE(cells[2][2], std::string("100"));
     QCOMPARE(cells[3][0], std::string("2"));
     QCOMPARE(cells[3][2], std::string("200"));
-    QCOMPARE(cells[3][7], std::string("0.194444444444444"));
-    const double frequency = std::stod(cells[3][4]);
-    QCOMPARE(frequency, std::stod(cells[3][3]) / 200);
+    QCOMPARE(cells[3][7], Decimal("0.194444444444444"));
+    QCOMPARE(Number(cells[3][4]), Number(cells[3][3]) / 200);
   }
 
   // "Kopier til Klippebordet" keeps its fixed-pitch text and nothing else; the heading heads both.

@@ -17,7 +17,9 @@ list(SORT ZERBO_INSTALLED_FILES)
 # run(<command> <args>...): runs the command; its output (standard output and error) is left in
 # `output`. A command that fails ends the test.
 function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  # In the C locale, so that what the checks look for in a tool's answer is not translated.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}")
   endif()
