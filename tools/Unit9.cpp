@@ -30,6 +30,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
+#include "widgets/ReportAndChart.h"
 #include "widgets/ReportCharts.h"
 #include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
