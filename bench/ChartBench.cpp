@@ -20,13 +20,13 @@
 #include "engine/ChartData.h"
 #include "engine/Distribution.h"
 #include "tests/TestEvents.h"
-#include "tools/ReportCharts.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/ReportCharts.h"
 
 namespace {
 

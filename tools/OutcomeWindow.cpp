@@ -33,19 +33,19 @@ namespace {
 // The window's size where the screen has room: a row, the totals and the drawing side by side.
 constexpr QSize PreferredSize(760, 540);
 // The side of a drawn die in the dice pictures, in pixels.
-constexpr int DieSide = 18;
+constexpr int OutcomeDieSide = 18;
 
 // The combination as a row of dice, the smallest pips on the left.
 QImage DiceImage(const FaceCountArray& counts, int dice) {
-  QImage image(dice * (DieSide + 3) + 1, DieSide + 2, QImage::Format_ARGB32_Premultiplied);
+  QImage image(dice * (OutcomeDieSide + 3) + 1, OutcomeDieSide + 2, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   int at = 0;
   for (int face = 1; face <= FaceCount; ++face) {
     for (int k = 0; k < counts[face]; ++k) {
-      DrawDie(painter, QRectF(1 + at * (DieSide + 3), 1, DieSide, DieSide), face, Qt::white,
-              QColor(30, 30, 30));
+      DrawDie(painter, QRectF(1 + at * (OutcomeDieSide + 3), 1, OutcomeDieSide, OutcomeDieSide), face,
+              Qt::white, QColor(30, 30, 30));
       ++at;
     }
   }

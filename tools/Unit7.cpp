@@ -22,6 +22,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
+#include "widgets/ReportAndChart.h"
 #include "widgets/Seam.h"
 
 namespace {

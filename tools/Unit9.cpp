@@ -23,7 +23,6 @@
 #include "engine/OutcomeList.h"
 #include "output/ReportToolbar.h"
 #include "reports/ReportTables.h"
-#include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
@@ -31,6 +30,8 @@
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
+#include "widgets/ReportAndChart.h"
+#include "widgets/ReportCharts.h"
 #include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
 

@@ -7,11 +7,11 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "tools/ReportCharts.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
+#include "widgets/ReportCharts.h"
 #include "widgets/ReportMemo.h"
 
 namespace {

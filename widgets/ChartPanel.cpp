@@ -8,7 +8,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -19,14 +18,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
-#include <QSplitter>
 #include <QSvgGenerator>
-#include <QTimer>
 #include <QToolButton>
 #include <QXYSeries>
 #include <algorithm>
 
+#include "widgets/ChartDrawQueue.h"
 #include "widgets/Command.h"
 #include "widgets/Contrast.h"
 #include "widgets/Icons.h"
@@ -61,28 +58,6 @@ bool IsSvgName(const QString& fileName) {
 bool IsPngName(const QString& fileName) {
   return QFileInfo(fileName).suffix().compare("png", Qt::CaseInsensitive) == 0;
 }
-
-// Gives a splitter with the report over the chart its first share of the height, once the
-// splitter has one: a little more for the report, whose lines should not scroll away.
-class InitialShare : public QObject {
- public:
-  explicit InitialShare(QSplitter* splitter) : QObject(splitter), splitter(splitter) {
-    splitter->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == splitter && event->type() == QEvent::Resize && splitter->height() > 0) {
-      const int room = splitter->height() - splitter->handleWidth();
-      splitter->setSizes({room * 55 / 100, room - room * 55 / 100});
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QSplitter* splitter;
-};
 
 }  // namespace
 
@@ -208,39 +183,6 @@ void ChartPanel::Describe() {
                                                  QStringLiteral(". Rapporten har alle tal."));
 }
 
-// The charts whose drawing waits for the event loop, in the order they were painted empty. Each
-// pass of the loop draws the first that still waits and is shown; the next waits for the next pass.
-class ChartDrawQueue : public QObject {
- public:
-  static void Add(ChartPanel* panel) {
-    static QPointer<ChartDrawQueue> queue;
-    if (!queue) queue = new ChartDrawQueue(QCoreApplication::instance());
-    if (!queue->panels.contains(panel)) queue->panels.append(panel);
-    queue->timer.start();
-  }
-
- private:
-  explicit ChartDrawQueue(QObject* parent) : QObject(parent) {
-    timer.setSingleShot(true);
-    timer.setInterval(0);
-    connect(&timer, &QTimer::timeout, this, &ChartDrawQueue::DrawNext);
-  }
-
-  void DrawNext() {
-    while (!panels.isEmpty()) {
-      const QPointer<ChartPanel> panel = panels.takeFirst();
-      if (panel && panel->pending && panel->isVisible()) {
-        panel->DrawPending();
-        break;
-      }
-    }
-    if (!panels.isEmpty()) timer.start();
-  }
-
-  QList<QPointer<ChartPanel>> panels;
-  QTimer timer;
-};
-
 void ChartPanel::paintEvent(QPaintEvent* event) {
   QChartView::paintEvent(event);
   // The paint that shows the report beside the chart puts the drawing after it.
@@ -363,28 +305,4 @@ void DressAxis(const QChart* chart, QAbstractAxis* axis) {
     axis->setGridLineColor(axis->property(NormalGridColour).value<QColor>());
     axis->setLinePenColor(axis->property(NormalLineColour).value<QColor>());
   }
-}
-
-ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room,
-                                   QWidget* parent) {
-  ReportAndChart both;
-  both.place = reportWidth + MinChartWidth <= room ? Qt::Horizontal : Qt::Vertical;
-  both.splitter = new QSplitter(both.place, parent);
-  both.splitter->setObjectName(QStringLiteral("ChartSplitter"));
-  both.splitter->addWidget(report);
-  both.splitter->addWidget(chart);
-  both.splitter->setChildrenCollapsible(false);
-  both.splitter->setStretchFactor(0, both.place == Qt::Horizontal ? 0 : 1);
-  both.splitter->setStretchFactor(1, 1);
-  if (both.place == Qt::Vertical) new InitialShare(both.splitter);
-  return both;
-}
-
-QSize ReportAndChart::Wanted(QSize reportSize, int chartWidth, int chartHeight) const {
-  return place == Qt::Horizontal ? QSize(reportSize.width() + chartWidth, reportSize.height())
-                                 : QSize(reportSize.width(), reportSize.height() + chartHeight);
-}
-
-void ReportAndChart::ShareWidth(int reportWidth, int chartWidth) const {
-  if (place == Qt::Horizontal) splitter->setSizes({reportWidth, chartWidth});
 }

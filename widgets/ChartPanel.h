@@ -1,7 +1,7 @@
 // A chart beside a report: the chart view, whose context menu and Ctrl+C copy the picture to the
-// clipboard and save it as PNG or SVG; the splitter that puts it beside or under the report; and
-// the toolbar's "Diagram" button that shows or hides it. A chart takes the desktop's colours for its
-// background and text, and the shared zoom level (widgets/Zoom.h) for its text.
+// clipboard and save it as PNG or SVG. A chart takes the desktop's colours for its background and
+// text, and the shared zoom level (widgets/Zoom.h) for its text. The splitter that puts it beside or
+// under its report is widgets/ReportAndChart.h, the queue its drawings wait in widgets/ChartDrawQueue.h.
 #pragma once
 
 #include <QChartView>
@@ -11,13 +11,10 @@
 
 class QAbstractAxis;
 class QAction;
-class QSplitter;
 class QToolButton;
 
-// The narrowest a chart beside a report is made, and the least height of a chart under one, in
-// pixels. Three charts in columns side by side may each be narrower: never below MinChartSide.
-inline constexpr int MinChartWidth = 360;
-inline constexpr int MinChartHeight = 200;
+// The least width and height of a chart, in pixels: three charts in columns side by side may each be
+// narrower than MinChartWidth (widgets/ReportAndChart.h), never narrower than this.
 inline constexpr int MinChartSide = 160;
 
 // A saved or copied chart is laid out at PrintChartSize, whatever its size on the screen, and drawn
@@ -106,19 +103,3 @@ QColor ChartInk(const QChart* chart, const QColor& colour);
 // Gives axis of chart the zoom level's fonts (its fonts when first dressed are the normal size) and,
 // on a dark background, grid lines that do not glare.
 void DressAxis(const QChart* chart, QAbstractAxis* axis);
-
-// A report with its chart in one splitter: the chart beside the report when the room takes the
-// report and a chart of the least width, else under it. Every window with a chart places it so.
-struct ReportAndChart {
-  QSplitter* splitter = nullptr;
-  Qt::Orientation place = Qt::Vertical;
-
-  // The size of both, for a report of reportSize beside a chart chartWidth wide or over a chart
-  // chartHeight high.
-  QSize Wanted(QSize reportSize, int chartWidth, int chartHeight) const;
-  // Beside each other, once the window has its size: the report reportWidth wide, the chart
-  // chartWidth; under each other, nothing.
-  void ShareWidth(int reportWidth, int chartWidth) const;
-};
-ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room,
-                                   QWidget* parent);

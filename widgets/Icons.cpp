@@ -14,10 +14,10 @@
 
 namespace {
 
-using Drawing = std::function<void(QPainter&)>;
+using IconDrawing = std::function<void(QPainter&)>;
 
 // Draws on the 32 x 32 grid, scaled to size x size.
-void DrawScaled(QPainter& painter, int size, const Drawing& draw) {
+void DrawScaled(QPainter& painter, int size, const IconDrawing& draw) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -26,7 +26,7 @@ void DrawScaled(QPainter& painter, int size, const Drawing& draw) {
   painter.restore();
 }
 
-QPixmap Render(int size, const Drawing& draw) {
+QPixmap Render(int size, const IconDrawing& draw) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -39,7 +39,7 @@ QPixmap Render(int size, const Drawing& draw) {
 // picture as the style derives them for any icon.
 class DrawnIconEngine final : public QIconEngine {
  public:
-  explicit DrawnIconEngine(Drawing draw) : draw(std::move(draw)) {}
+  explicit DrawnIconEngine(IconDrawing draw) : draw(std::move(draw)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
@@ -63,11 +63,11 @@ class DrawnIconEngine final : public QIconEngine {
  private:
   DrawnIconEngine(const DrawnIconEngine& other) = default;
 
-  Drawing draw;
+  IconDrawing draw;
   std::map<std::pair<int, int>, QPixmap> drawn;  // by side and mode
 };
 
-QIcon MakeIcon(Drawing draw) { return QIcon(new DrawnIconEngine(std::move(draw))); }
+QIcon MakeIcon(IconDrawing draw) { return QIcon(new DrawnIconEngine(std::move(draw))); }
 
 const QColor Ink(40, 40, 40);
 

@@ -27,13 +27,13 @@
 #include "engine/Distribution.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/WindowTestMain.h"
-#include "tools/ReportCharts.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/ReportCharts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The charts beside the reports, drawn with Qt Charts.
-#include "tools/ReportCharts.h"
+#include "widgets/ReportCharts.h"
 
 #include <QAreaSeries>
 #include <QChart>
