@@ -503,7 +503,10 @@ class Monkey : public QObject {
           QStringLiteral("%1/diagram-%2.%3").arg(folder).arg(step).arg(Chance(50) ? "png" : "svg");
       Log(QStringLiteral("save %1").arg(name));
       ++savedCharts;
-      SaveAs(files, name);
+      // The name set straight into the field: the dialog's selectFile leaves a focused field alone.
+      files->selectFile(name);
+      if (auto* field = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
+      dialog->accept();
       return;
     }
     Log(QStringLiteral("cancel %1").arg(NameOf(dialog)));
