@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "GuiTestSupport.h"
 #include "app/Startup.h"
@@ -119,8 +121,15 @@ void TypeName(QFileDialog* dialog, const QString& name) {
 class SmallDisk {
  public:
   SmallDisk() {
-    if (geteuid() != 0 || !base.isValid()) return;
-    mounted = ::mount("tmpfs", QFile::encodeName(base.path()).constData(), "tmpfs", 0, "size=64k") == 0;
+    if (geteuid() != 0) {
+      why = "not run as root, which alone may mount a small file system to fill";
+    } else if (!base.isValid()) {
+      why = "no temporary folder to mount a small file system on";
+    } else if (::mount("tmpfs", QFile::encodeName(base.path()).constData(), "tmpfs", 0, "size=64k") != 0) {
+      why = "mounting a small file system (tmpfs) failed: " + QByteArray(std::strerror(errno));
+    } else {
+      mounted = true;
+    }
   }
   ~SmallDisk() {
     if (mounted) ::umount2(QFile::encodeName(base.path()).constData(), MNT_DETACH);
@@ -129,6 +138,8 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool Mounted() const { return mounted; }
+  // Why the disk is not there, for the test's skip message.
+  QByteArray Why() const { return "a full file system is not tested: " + why; }
   QString Path(const QString& name) const { return base.filePath(name); }
 
   // Fills the disk with files of a page each, then frees room pages of them again.
@@ -157,6 +168,7 @@ class SmallDisk {
  private:
   QTemporaryDir base;
   bool mounted = false;
+  QByteArray why;
 };
 
 QByteArray BytesOf(const QString& fileName) {
@@ -268,8 +280,7 @@ class SafeSaveTest : public QObject {
     QFETCH(bool, existing);
     QFETCH(int, room);
     SmallDisk disk;
-    if (!disk.Mounted())
-      QSKIP("a full file system needs a tmpfs mounted, which only root may do: not tested");
+    if (!disk.Mounted()) QSKIP(disk.Why().constData());
     const QString fileName = disk.Path(name);
     const QByteArray old = "Værdi;Antal\r\n2;1\r\n3;2\r\n";  // 25 bytes
     if (existing) QVERIFY(WriteBytes(fileName, old));
@@ -300,8 +311,7 @@ class SafeSaveTest : public QObject {
   void aFullDiskLeavesTheOldPdfWhole() {
     QFETCH(bool, existing);
     SmallDisk disk;
-    if (!disk.Mounted())
-      QSKIP("a full file system needs a tmpfs mounted, which only root may do: not tested");
+    if (!disk.Mounted()) QSKIP(disk.Why().constData());
     const QString fileName = disk.Path("rapport.pdf");
     const QByteArray old = "%PDF-1.4 en gammel udskrift";
     if (existing) QVERIFY(WriteBytes(fileName, old));
