@@ -1,11 +1,17 @@
 // The print dialog, the printer's metrics and the drawing of the text lines.
 #include "output/QtReportPrinter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryFile>
 #include <algorithm>
+
+#include "widgets/SaveFile.h"
 
 namespace {
 
@@ -17,6 +23,8 @@ QString FromUtf8(std::string_view text) {
 
 QtReportPrinter::QtReportPrinter(QPrinter& printer, const QFont& font, QWidget* dialogParent)
     : printer(printer), font(font), dialogParent(dialogParent) {}
+
+QtReportPrinter::~QtReportPrinter() = default;
 
 bool QtReportPrinter::RunDialog(int32_t fromPage, int32_t toPage, int32_t largestPage, PrintChoice& choice) {
   QPrintDialog dialog(&printer, dialogParent);
@@ -46,7 +54,21 @@ int32_t QtReportPrinter::TextHeight(std::string_view text) {
 
 bool QtReportPrinter::BeginDoc() {
   pageFailed = false;
-  if (!painter.begin(&printer)) return false;
+  // The preview draws into pages of its own with a paint engine of its own, not into the file.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+      printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf) {
+    pdfPages = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("zerbo-XXXXXX.pdf")));
+    if (!pdfPages->open()) {
+      pdfPages.reset();
+      return false;
+    }
+    pdfFile = printer.outputFileName();
+    printer.setOutputFileName(pdfPages->fileName());
+  }
+  if (!painter.begin(&printer)) {
+    EndPdf(false);
+    return false;
+  }
   painter.setFont(font);
   painter.setPen(Qt::black);
   return true;
@@ -58,7 +80,17 @@ void QtReportPrinter::NewPage() {
 
 bool QtReportPrinter::EndDoc() {
   const bool ended = painter.end();
-  return ended && !pageFailed && printer.printerState() != QPrinter::Error;
+  return EndPdf(ended && !pageFailed && printer.printerState() != QPrinter::Error);
+}
+
+bool QtReportPrinter::EndPdf(bool printed) {
+  if (!pdfPages) return printed;
+  printer.setOutputFileName(pdfFile);  // the next print dialog shows the file chosen
+  QFile pages(pdfPages->fileName());
+  const QByteArray pdf = printed && pages.open(QIODevice::ReadOnly) ? pages.readAll() : QByteArray();
+  pdfPages.reset();
+  // A PDF the printer finished begins with its header and ends with its end-of-file mark.
+  return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF") && WriteFileWhole(pdfFile, pdf);
 }
 
 void QtReportPrinter::TextOut(int32_t x, int32_t y, std::string_view text) {

@@ -1,15 +1,16 @@
 // Copying and saving a report's table.
 #include "output/TableOutput.h"
 
+#include <QByteArray>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QString>
 
 #include "widgets/Messages.h"
 #include "widgets/SaveDialog.h"
+#include "widgets/SaveFile.h"
 
 const char* const DanishCsvFilter = "CSV, dansk regneark (semikolon, decimalkomma) (*.csv)";
 const char* const InternationalCsvFilter = "CSV, internationalt (komma, decimalpunktum) (*.csv)";
@@ -35,14 +36,7 @@ void CopyTableToClipboard(const DataTable& table) {
 }
 
 bool WriteTableCsv(const QString& fileName, const DataTable& table, CsvStyle style) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const std::string csv = TableAsCsv(table, style);
-  if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteFileWhole(fileName, QByteArray::fromStdString(TableAsCsv(table, style)));
 }
 
 void SaveTableAsCsv(QWidget* parent, const DataTable& table) {

@@ -186,6 +186,11 @@ QFrame* TForm8::BuildPanel1() {
 
   ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
   ConnectCommand(SeedEdit, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
+  // A start value pasted longer than the field holds is refused as a typed one too large is.
+  ConnectCommand(SeedEdit, &FilteredLineEdit::TooLong, this, [this] {
+    ShowMessage(this, "Ups", StartValueRefusedText);
+    SeedEdit->setFocus();
+  });
   setTabOrder(Edit1, SeedEdit);
   setTabOrder(SeedEdit, SpeedSlider);
   setTabOrder(SpeedSlider, PauseButton);

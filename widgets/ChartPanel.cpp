@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBarSet>
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -29,6 +30,7 @@
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
 #include "widgets/SaveDialog.h"
+#include "widgets/SaveFile.h"
 #include "widgets/ToolButtons.h"
 #include "widgets/Zoom.h"
 
@@ -53,10 +55,6 @@ const QString SvgFilter = QStringLiteral("SVG-tegning (*.svg)");
 
 bool IsSvgName(const QString& fileName) {
   return QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) == 0;
-}
-
-bool IsPngName(const QString& fileName) {
-  return QFileInfo(fileName).suffix().compare("png", Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -251,28 +249,32 @@ QImage ChartPanel::PrintPicture() {
 void ChartPanel::CopyPicture() { QGuiApplication::clipboard()->setImage(PrintPicture()); }
 
 bool ChartPanel::SavePicture(const QString& fileName) {
-  if (!IsSvgName(fileName)) return PrintPicture().save(fileName, "PNG");
-  DrawPending();  // the title of the latest results
-  QSvgGenerator svg;
-  svg.setFileName(fileName);
-  svg.setSize(PrintChartSize);
-  svg.setViewBox(QRect(QPoint(0, 0), PrintChartSize));
-  svg.setTitle(chart()->title());
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  PaintAtPrintSize(painter);
-  return painter.end();
+  // The picture is made whole in memory first and written whole or not at all.
+  QBuffer picture;
+  picture.open(QIODevice::WriteOnly);
+  if (IsSvgName(fileName)) {
+    DrawPending();  // the title of the latest results
+    QSvgGenerator svg;
+    svg.setOutputDevice(&picture);
+    svg.setSize(PrintChartSize);
+    svg.setViewBox(QRect(QPoint(0, 0), PrintChartSize));
+    svg.setTitle(chart()->title());
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    PaintAtPrintSize(painter);
+    if (!painter.end()) return false;
+  } else if (!PrintPicture().save(&picture, "PNG")) {
+    return false;
+  }
+  return !picture.data().isEmpty() && WriteFileWhole(fileName, picture.data());
 }
 
 void ChartPanel::SavePictureAs() {
   int kind = 0;
-  QString fileName =
+  const QString fileName =
       AskSaveFileName(window(), QStringLiteral("Gem diagram"), QStringLiteral("diagram.png"),
                       {{PngFilter, QStringLiteral("png")}, {SvgFilter, QStringLiteral("svg")}}, kind);
   if (fileName.isEmpty()) return;
-  // A name with another ending gets the one of the kind chosen in the dialog as well.
-  if (!IsSvgName(fileName) && !IsPngName(fileName))
-    fileName += kind == 1 ? QStringLiteral(".svg") : QStringLiteral(".png");
   if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
 }
 

@@ -48,11 +48,11 @@ class ChartPanel : public QChartView {
   QImage PrintPicture();
   // Puts the print picture on the clipboard.
   void CopyPicture();
-  // Writes the chart at print size to fileName: SVG when the name ends in ".svg", PNG otherwise.
-  // False when the file cannot be written.
+  // Writes the chart at print size to fileName, whole or not at all (widgets/SaveFile.h): SVG when
+  // the name ends in ".svg", PNG otherwise. False when the file cannot be written.
   bool SavePicture(const QString& fileName);
-  // Asks for a file in the platform's file dialog and saves the picture there; a picture that
-  // cannot be written gets a message, and cancelling writes nothing.
+  // Asks for a file in the save dialog (widgets/SaveDialog.h) and saves the picture there; a
+  // picture that cannot be written gets a message, and cancelling writes nothing.
   void SavePictureAs();
 
   QAction* CopyAction;  // "Kopier diagram", Ctrl+C while the chart has the focus

@@ -5,23 +5,21 @@
 #include <QMouseEvent>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Maps the field's mapped characters and refuses a change that puts in a character the field
-// does not admit, or leaves a text its rule refuses, so pasted text is screened too; the field then
-// keeps its text.
-class AdmittedCharacters final : public QValidator {
+// Hands every change of the field's text, typed, pasted or dropped, to the field to screen, so that
+// a refused change leaves the field's text as it was.
+class ScreeningValidator final : public QValidator {
  public:
-  AdmittedCharacters(const FilteredLineEdit& edit) : QValidator(nullptr), edit(edit) {}
+  ScreeningValidator(std::function<bool(QString&)> screen, QObject* parent)
+      : QValidator(parent), screen(std::move(screen)) {}
 
-  State validate(QString& input, int&) const override {
-    input = edit.Mapped(input);
-    return edit.AdmitsChange(input) ? Acceptable : Invalid;
-  }
+  State validate(QString& input, int&) const override { return screen(input) ? Acceptable : Invalid; }
 
  private:
-  const FilteredLineEdit& edit;
+  std::function<bool(QString&)> screen;
 };
 
 bool IsCharacterKey(const QKeyEvent* event) {
@@ -34,11 +32,30 @@ bool IsCharacterKey(const QKeyEvent* event) {
 FilteredLineEdit::FilteredLineEdit(const QString& accepted, int maxLength, QWidget* parent)
     : QLineEdit(parent), accepted(accepted) {
   if (maxLength > 0) setMaxLength(maxLength);
-  auto* validator = new AdmittedCharacters(*this);
-  validator->setParent(this);
-  setValidator(validator);
+  setValidator(new ScreeningValidator([this](QString& next) { return Screen(next); }, this));
   // Connected first, so the text is current before anyone else hears of the change.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText = text; });
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    lastText = text;
+    refusing = cutToFit = false;
+  });
+  connect(this, &QLineEdit::inputRejected, this, &FilteredLineEdit::NoteRejected);
+}
+
+bool FilteredLineEdit::Screen(QString& next) {
+  next = Mapped(next);
+  const bool cut = std::exchange(cutToFit, false);
+  refusing = cut || !AdmitsChange(next);
+  return !refusing;
+}
+
+void FilteredLineEdit::NoteRejected() {
+  if (std::exchange(refusing, false)) return;  // the field's own refusal, reported back
+  if (typing) return;                          // a key typed into a full field is dropped
+  // Qt cut text pasted or dropped to the room left before the field could screen it. The part that
+  // went in is refused with the change, which leaves the text as it was; nothing went in into a
+  // full field, and there is no change to refuse.
+  cutToFit = text() != lastText;
+  QMetaObject::invokeMethod(this, &FilteredLineEdit::TooLong, Qt::QueuedConnection);
 }
 
 void FilteredLineEdit::SetTextUnfiltered(const QString& text) {
@@ -101,7 +118,9 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
   }
   emit KeyTyped();
   if (!Accepts(event->text().at(0))) return;  // discarded before it reaches the field
+  typing = true;
   QLineEdit::keyPressEvent(event);
+  typing = false;
   emit KeyAccepted();
 }
 

@@ -13,7 +13,9 @@ class FilteredLineEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  // accepted: every character the field admits besides backspace. maxLength 0 means no limit.
+  // accepted: every character the field admits besides backspace. maxLength 0 means no limit. A
+  // full field drops a character typed; text pasted or dropped that it cannot hold whole is
+  // refused whole, never cut to fit, and the field tells its window (TooLong).
   FilteredLineEdit(const QString& accepted, int maxLength, QWidget* parent = nullptr);
 
   bool Accepts(QChar c) const { return accepted.contains(c); }
@@ -46,6 +48,9 @@ class FilteredLineEdit : public QLineEdit {
   // A click or a double click, after the field has handled it.
   void Clicked();
   void DoubleClicked();
+  // Text pasted or dropped was longer than the room left and was refused; the field kept its text.
+  // Emitted once the change is over, so the window may show a message.
+  void TooLong();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -58,6 +63,15 @@ class FilteredLineEdit : public QLineEdit {
   std::function<bool(const QString&)> textRule;
   QString mapFrom;
   QString mapTo;
+  // Whether the field takes the change to next (mapped in place); refused, the field keeps its text.
+  bool Screen(QString& next);
+  // Qt refused input: a character typed into a full field, a change the field refused, or text
+  // pasted or dropped that Qt cut to the room left.
+  void NoteRejected();
+
   QString lastText;  // the text before the change being screened
   bool settingText = false;
+  bool typing = false;    // a typed character is on its way to the field
+  bool refusing = false;  // the field has just refused a change, which Qt reports as refused input
+  bool cutToFit = false;  // Qt has cut text pasted or dropped to the room left
 };

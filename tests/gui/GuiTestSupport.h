@@ -1,8 +1,10 @@
 // Shared helpers of the window tests: the running program, and answering modal windows.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -72,6 +74,9 @@ inline void SaveAs(QFileDialog* dialog, const QString& name) {
   field->setFocus();
   Retype(field, name);
   if (field->text() != name) qWarning("the name field holds %s", qPrintable(field->text()));
+  // The list of matching names the field may offer is left aside, as a user clicks past it.
+  if (QCompleter* completer = field->completer(); completer && completer->popup()->isVisible())
+    completer->popup()->hide();
   buttons->button(QDialogButtonBox::Save)->click();
 }
 

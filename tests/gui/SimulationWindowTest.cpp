@@ -540,6 +540,76 @@ class SimulationWindowTest : public QObject {
              QStringList{"Ups|Antal kast i [10..2000]"});
   }
 
+  // Pasted text is taken whole or not at all. A start value that fits the field is judged as a
+  // typed one when the run starts; one longer than the field holds is refused whole at once with
+  // the start value's message and nothing is thrown, never cut to fit and used. The count field
+  // refuses a paste it cannot hold whole too.
+  void pastedValueIsTakenWholeOrRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");  // typed first, the cursor left at its end
+    QTest::addColumn<bool>("selected");   // the whole text selected before the paste
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("byMenu");  // the paste of the context menu, else Ctrl+V
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message");  // at the paste, else at the run
+    QTest::addColumn<bool>("runs");        // Enter then starts a run
+    const QString refused = "Ups|Startværdien skal være et helt tal fra 0 til 4294967295";
+    QTest::newRow("11 digits") << "SeedEdit"
+                               << "" << false << "42949672950" << false << "" << refused << false;
+    QTest::newRow("20 digits, by the menu")
+        << "SeedEdit"
+        << "" << false << "18446744073709551616" << true << "" << refused << false;
+    QTest::newRow("too long with the digits there")
+        << "SeedEdit"
+        << "123456" << false << "78901" << false << "123456" << refused << false;
+    QTest::newRow("10 digits, too large: refused at the run")
+        << "SeedEdit"
+        << "" << false << "4294967296" << false << "4294967296" << QString() << false;
+    QTest::newRow("over the selection, the largest")
+        << "SeedEdit"
+        << "123456" << true << "4294967295" << true << "4294967295" << QString() << true;
+    QTest::newRow("count, not cut to 2000") << "Edit1"
+                                            << "" << false << "20000" << false << "" << QString() << false;
+  }
+  void pastedValueIsTakenWholeOrRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(QString, pasted);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+    QFETCH(bool, runs);
+    Show();
+    program->state.RandomState = 5;
+    FilteredLineEdit* edit = field == "SeedEdit" ? form8->SeedEdit : form8->Edit1;
+    if (edit == form8->SeedEdit) Retype(form8->Edit1, "100");
+    edit->setFocus();
+    Retype(edit, before);
+    if (selected) edit->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    const QStringList messages = MessagesDuring([&] {
+      if (byMenu) {
+        edit->paste();
+      } else {
+        // Ctrl+V as the desktop sends it: its text is the control character, not a "v".
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(edit, &press);
+      }
+      QCoreApplication::processEvents();  // a message comes once the paste is over
+    });
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList(message));
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(form8->focusWidget(), edit);
+    QVERIFY(form8->Memo1->toPlainText().isEmpty());
+    QCOMPARE(program->state.RandomState, 5u);
+    if (edit != form8->SeedEdit || !message.isEmpty()) return;
+    // Enter judges the value as a typed one.
+    const QStringList atRun = MessagesDuring([this] { QTest::keyClick(form8->SeedEdit, Qt::Key_Return); });
+    QCOMPARE(atRun.isEmpty(), runs);
+    QCOMPARE(form8->Memo1->toPlainText().isEmpty(), !runs);
+  }
+
   // The running chart draws the run's frequency after each throw over the exact probability and
   // its band; a second run leaves the first as a faint line under it.
   void runningChartShowsTheRunAgainstTheBand() {
