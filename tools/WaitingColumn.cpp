@@ -7,7 +7,9 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "reports/Answers.h"
 #include "tools/ReportCharts.h"
+#include "widgets/Announcer.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
@@ -48,6 +50,7 @@ bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
     lines.push_back(line);
     memo->appendPlainText(QString::fromStdString(line));
   }
+  if (!answer.lines.empty()) Announce(window, SpokenLines({answer.lines.back()}));
   return true;
 }
 

@@ -221,6 +221,9 @@ class TableExportTest : public QObject {
       auto* dialog = static_cast<QFileDialog*>(modal);
       dialog->selectFile(folder.filePath("fordeling"));
       QCoreApplication::processEvents();
+      // As the user types it: selectFile leaves the name field alone once it has the focus.
+      if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->setText(folder.filePath("fordeling"));
       WhenModalWindow(
           "question", [](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
           [&](QWidget* box) {
