@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # What a blind pupil hears: runs the program with the Orca screen reader and checks what Orca says.
-#   bash scripts/check-speech.sh [path/to/zerbo]      (default: build/zerbo)
+#   bash scripts/check-speech.sh [path/to/zerbo [lesson]]      (default: build/zerbo)
 # In a D-Bus session of its own, on an X server of its own (Xvfb with openbox), with the AT-SPI bus
 # and Orca, the lesson is typed as a user types it: "Èn hændelse", 3 dice, pip sum 10, OK; then
 # "Tjek kast" and the throw 1 3 6. Orca's debug log records every "SPEECH OUTPUT" whether or not a
 # sound device is there; the check passes when Orca spoke the probability 27/216 and "136: Ja".
+# Another lesson, a bash file of steps with the functions keys, type_slowly and await below, is run
+# instead of that one when it is given: a way to listen to any part of the program.
 # Exits 0 when it passed, 1 when Orca did not say them (its speech is printed), and 77 when a tool
 # it needs is missing (scripts/install-deps.sh --test installs them all).
 set -euo pipefail
 
 program="$(realpath "${1:-build/zerbo}")"
+lesson="${2:+$(realpath "$2")}"
 
 if [ -z "${ZERBO_SPEECH_SESSION:-}" ]; then
   for tool in Xvfb openbox dbus-run-session orca speech-dispatcher xdotool /usr/libexec/at-spi-bus-launcher; do
@@ -28,7 +31,7 @@ if [ -z "${ZERBO_SPEECH_SESSION:-}" ]; then
     exit 77
   fi
   export ZERBO_SPEECH_SESSION=1
-  exec dbus-run-session -- bash "$0" "$program"
+  exec dbus-run-session -- bash "$0" "$program" $lesson
 fi
 
 work="$(mktemp -d)"
@@ -130,7 +133,10 @@ await "^Zerbo; Version [0-9]+ frame" 30
 sleep 3.5  # the splash: the event commands are disabled for three seconds
 
 result=1
-if keys alt+n && await "hændelse dialog" 10 &&
+if [ -n "$lesson" ]; then
+  # shellcheck source=/dev/null
+  if source "$lesson"; then result=0; fi
+elif keys alt+n && await "hændelse dialog" 10 &&
   type_slowly 3 && keys Tab Tab && await "^Øjentalsum" 10 && type_slowly 10 && keys Return &&
   await "27/216" 15 &&
   keys Tab Tab Tab Tab Tab && await "^Tjek kast push button" 10 && keys space &&
@@ -140,7 +146,9 @@ fi
 
 echo "Orca said:"
 spoken | grep -av "^Screen reader" | sed 's/^/  /'
-if [ "$result" -eq 0 ]; then
+if [ -n "$lesson" ]; then
+  echo "check-speech: lesson $lesson $([ "$result" -eq 0 ] && echo done || echo FAILED)"
+elif [ "$result" -eq 0 ]; then
   echo "check-speech: passed, Orca spoke the probability 27/216 and \"136: Ja\""
 else
   echo "check-speech: FAILED"

@@ -50,7 +50,7 @@ bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
     lines.push_back(line);
     memo->appendPlainText(QString::fromStdString(line));
   }
-  if (!answer.lines.empty()) Announce(window, SpokenLines({answer.lines.back()}));
+  Announce(window, SpokenLines(answer.lines));
   return true;
 }
 
