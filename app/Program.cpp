@@ -17,11 +17,13 @@
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
+#include "widgets/Accessibility.h"
 #include "widgets/FirstPaint.h"
 #include "widgets/HelpWindow.h"
 
 Program::Program(ToolWindows toolWindows)
     : toolWindowsAfterFirstPaint(toolWindows == ToolWindows::AfterFirstPaint) {
+  InstallAccessibility();
   CreateWindows();
   if (!toolWindowsAfterFirstPaint) EnsureToolWindows();
 }

@@ -10,6 +10,7 @@
 
 #include "output/ReportOutput.h"
 #include "output/TableOutput.h"
+#include "widgets/Announcer.h"
 #include "widgets/Command.h"
 #include "widgets/Icons.h"
 #include "widgets/ToolButtons.h"
@@ -57,15 +58,20 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
           [&output, window] { output.ShowHeadingDialog(window); });
   bar.copy =
       add("SpeedButton3", {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = CopyShortcut},
-          [copy = commands.copy] {
-            if (copy) copy();
+          [copy = commands.copy, window] {
+            if (!copy) return;
+            copy();
+            Announce(window, QStringLiteral("Rapporten er kopieret til Klippebordet"));
           });
   if (commands.table) {
     const auto headed = [&output, table = commands.table] { return WithHeading(table(), output.Heading()); };
-    QAction* tableCopy =
-        MakeCommand(window, "TableCopyAction",
-                    {.hint = "Kopier som tabel", .icon = TableIcon(), .key = TableCopyShortcut},
-                    [headed] { CopyTableToClipboard(headed()); });
+    QAction* tableCopy = MakeCommand(
+        window, "TableCopyAction",
+        {.hint = "Kopier som tabel", .icon = TableIcon(), .key = TableCopyShortcut}, [headed, window] {
+          const DataTable table = headed();
+          CopyTableToClipboard(table);
+          if (!table.Empty()) Announce(window, QStringLiteral("Tabellen er kopieret til Klippebordet"));
+        });
     bar.tableCopy = MakeCommandButton("TableCopyButton", tableCopy, bar.bevel);
     row->addWidget(bar.tableCopy);
     QAction* tableSave = MakeCommand(window, "TableSaveAction",

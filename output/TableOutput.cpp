@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QString>
 
+#include "widgets/Announcer.h"
 #include "widgets/Messages.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/SaveFile.h"
@@ -53,5 +54,7 @@ void SaveTableAsCsv(QWidget* parent, const DataTable& table) {
                 (" Tabellen kunne ikke gemmes i " + QDir::toNativeSeparators(fileName) +
                  ". Vælg en anden mappe eller et andet navn. ")
                     .toStdString());
+    return;
   }
+  Announce(parent, QStringLiteral("Tabellen er gemt i ") + QDir::toNativeSeparators(fileName));
 }

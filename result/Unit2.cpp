@@ -13,8 +13,10 @@
 
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
+#include "reports/Answers.h"
 #include "reports/OneEventReport.h"
 #include "reports/TwoEventReport.h"
+#include "widgets/Announcer.h"
 #include "widgets/Command.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -196,6 +198,7 @@ void TForm2::MakeOneEventReport() {
   reported.emplace();
   reported->dice = s.DiceCount;
   reported->event = s.WorkingEvent;
+  Announce(this, OneEventAnswer(lines));
 }
 
 void TForm2::MakeTwoEventReport() {
@@ -213,6 +216,7 @@ void TForm2::MakeTwoEventReport() {
   reported->dice = s.DiceCount;
   reported->event = s.EventA;
   reported->eventB = s.EventB;
+  Announce(this, TwoEventAnswer(report.lines));
 }
 
 void TForm2::SpeedButton1Click() { SpeedButton1->defaultAction()->trigger(); }
@@ -252,6 +256,7 @@ void TForm2::AppendOnce(QToolButton* button, const std::string& line) {
   Memo1->setTextCursor(QTextCursor(Memo1->document()->lastBlock()));
   Memo1->ensureCursorVisible();
   SetCommandEnabled(button, false);
+  Announce(this, SpokenLines({line}));
 }
 
 void TForm2::SpeedButton9Click() { AppendOnce(SpeedButton9, seam.State().UnionLine); }

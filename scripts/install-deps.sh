@@ -29,6 +29,9 @@ test=(
   clang libclang-rt-dev
   # The layout check of the C++ sources.
   clang-format
+  # What a blind pupil hears (scripts/check-speech.sh): the Orca screen reader on the AT-SPI bus,
+  # Speech Dispatcher with eSpeak NG (its sound to libao's null device), and keys typed by xdotool.
+  orca at-spi2-core python3-pyatspi speech-dispatcher speech-dispatcher-espeak-ng libao4 xdotool procps
 )
 
 packages=("${program[@]}")

@@ -123,6 +123,7 @@ OutcomeWindow::OutcomeWindow(Seam& seam)
   DicePictures->setObjectName(QStringLiteral("DicePictures"));
   DicePictures->setAccessibleName(QStringLiteral("Udfald som terninger"));
   DicePictures->setReadOnly(true);
+  LetCaretWalk(DicePictures);
   DicePictures->setLineWrapMode(QTextEdit::NoWrap);
   DicePictures->setFont(CourierNew(16));
   DicePictures->setFocusPolicy(Qt::ClickFocus);

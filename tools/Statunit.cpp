@@ -53,6 +53,8 @@ TStatForm::TStatForm(Seam& seam)
   BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
+  BitBtn1->setAccessibleName(QStringLiteral("OK for talområde"));
+  BitBtn2->setAccessibleName(QStringLiteral("OK for procent"));
 
   const ReportToolbar toolbar = BuildWaitingToolbar(
       this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); },

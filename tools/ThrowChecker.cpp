@@ -12,9 +12,12 @@
 #include <algorithm>
 
 #include "output/ReportToolbar.h"
+#include "reports/Answers.h"
+#include "widgets/Announcer.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/KeyboardRoutes.h"
+#include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 #include "widgets/Zoom.h"
@@ -73,6 +76,7 @@ void ThrowChecker::ConnectAnswer(FilteredLineEdit* field, FilteredLineEdit* succ
     // The answer is longer than DiceCount, so the change it causes does nothing.
     field->SetTextUnfiltered(QString::fromStdString(answered));
     FocusField(successor);
+    Announce(this, QString::fromStdString(ThrowAnswer(throwText, answered)));
   });
 }
 
@@ -102,6 +106,7 @@ QPlainTextEdit* ThrowChecker::MakeExamplesMemo(const char* name, int columns, bo
   auto* memo = new QPlainTextEdit(this);
   memo->setObjectName(QString::fromLatin1(name));
   memo->setReadOnly(readOnly);
+  if (readOnly) LetCaretWalk(memo);
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(readOnly ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -21,8 +21,11 @@
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
+#include "reports/Answers.h"
 #include "reports/ReportTables.h"
 #include "tools/ThrowPicture.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Announcer.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
@@ -77,6 +80,7 @@ TForm8::TForm8(Seam& seam)
   Memo1->setAccessibleName(QStringLiteral("Simulering"));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setTabChangesFocus(true);  // Tab goes on to the next control; a note takes no tab character
   FollowZoom(Memo1);
 
   Charts = new QSplitter(Qt::Vertical, this);
@@ -211,7 +215,13 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   SeedLabel->setBuddy(SeedEdit);
 
   SpeedLabel = MakeLabel("SpeedLabel", QStringLiteral("Fart:"), bevel);
-  SpeedSlider = new QSlider(Qt::Horizontal, bevel);
+  // A screen reader is told each speed in words: "5 kast i sekundet".
+  QStringList spoken;
+  for (const Speed& speed : Speeds) {
+    spoken.append(
+        QString::fromUtf8(speed.text).replace(QStringLiteral("kast/s"), QStringLiteral("kast i sekundet")));
+  }
+  SpeedSlider = new SpokenSlider(spoken, Qt::Horizontal, bevel);
   SpeedSlider->setObjectName(QStringLiteral("SpeedSlider"));
   SpeedSlider->setAccessibleName(QStringLiteral("Fart"));
   SpeedSlider->setRange(SlowestSpeed, AtOnce);
@@ -395,6 +405,7 @@ void TForm8::ShowRun(const SimulationRun& run, bool played) {
     DrawCharts();
   }
   ExtendBandsLater();
+  Announce(this, SpokenLines(run.Lines));
 }
 
 void TForm8::ShowPlayingLines() {

@@ -22,7 +22,9 @@
 #include "engine/Distribution.h"
 #include "engine/OutcomeList.h"
 #include "output/ReportToolbar.h"
+#include "reports/Answers.h"
 #include "reports/ReportTables.h"
+#include "widgets/Announcer.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
@@ -168,7 +170,9 @@ void TForm9::Compute() {
   if (!dice) return;
   AppState& s = seam.State();
   ComputeDistribution(s, *dice);
-  ShowLines(Memo1, BuildDistributionTable(s));
+  const LineList lines = BuildDistributionTable(s);
+  ShowLines(Memo1, lines);
+  Announce(this, TitleAnswer(lines));
   tableDice = s.DiceCount;
   tableKind = s.DistributionKind;
   tableTitle = QString::fromStdString(s.DistributionTitle);

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "reports/Answers.h"
+#include "widgets/Announcer.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
@@ -48,6 +50,7 @@ bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
     lines.push_back(line);
     memo->appendPlainText(QString::fromStdString(line));
   }
+  Announce(window, SpokenLines(answer.lines));
   return true;
 }
 

@@ -65,6 +65,7 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::ClickFocus);  // not a tab stop, like the report memos
   setAccessibleName(QStringLiteral("Diagram"));
+  viewport()->setAccessibleName(accessibleName());  // the drawing area, which takes the focus too
   setMinimumSize(MinChartSide, MinChartSide);
   QChart* picture = chart();
   picture->setBackgroundRoundness(0);
@@ -157,6 +158,7 @@ void ChartPanel::DrawPending() {
 void ChartPanel::Describe() {
   const QString title = chart()->title().simplified();
   setAccessibleName(title.isEmpty() ? QStringLiteral("Diagram") : QStringLiteral("Diagram: ") + title);
+  viewport()->setAccessibleName(accessibleName());
   QStringList parts;
   for (QAbstractSeries* series : chart()->series()) {
     if (!series->isVisible()) continue;  // kept from an earlier drawing, not shown now

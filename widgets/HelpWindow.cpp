@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "widgets/Icons.h"
+#include "widgets/ReportMemo.h"
 
 namespace {
 constexpr int WantedColumns = 110;
@@ -27,6 +28,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Tool) {
   browser = new QTextBrowser(this);
   browser->setObjectName(QStringLiteral("HelpBrowser"));
   browser->setOpenExternalLinks(false);
+  LetCaretWalk(browser);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser);

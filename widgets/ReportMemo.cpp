@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextEdit>
 
 #include "widgets/Zoom.h"
 
@@ -11,6 +12,7 @@ QPlainTextEdit* MakeReportMemo(const QString& name, const QFont& font, QWidget* 
   memo->setObjectName(name);
   memo->setFont(font);
   memo->setReadOnly(true);
+  LetCaretWalk(memo);
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -25,4 +27,14 @@ void ShowLines(QPlainTextEdit* memo, const LineList& lines) {
   text.reserve(static_cast<qsizetype>(lines.size()));
   for (const std::string& line : lines) text.append(QString::fromStdString(line));
   memo->setPlainText(text.join(QChar('\n')));
+}
+
+void LetCaretWalk(QPlainTextEdit* memo) {
+  memo->setTextInteractionFlags(memo->textInteractionFlags() | Qt::TextSelectableByKeyboard |
+                                Qt::TextSelectableByMouse);
+}
+
+void LetCaretWalk(QTextEdit* view) {
+  view->setTextInteractionFlags(view->textInteractionFlags() | Qt::TextSelectableByKeyboard |
+                                Qt::TextSelectableByMouse);
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSlider>
 #include <QtTest>
 
 #include "app/About.h"
@@ -30,14 +31,21 @@
 #include "tools/Unit7.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
+#include "widgets/ChartPanel.h"
 
 namespace {
 
-// Widgets a user operates or reads by the keyboard or a screen reader.
+// Widgets a user operates or reads by the keyboard or a screen reader, and whatever takes the focus.
 bool Interactive(const QWidget* w) {
   return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
          qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QMenuBar*>(w) ||
-         qobject_cast<const QAbstractSlider*>(w);
+         qobject_cast<const QAbstractSlider*>(w) || w->focusPolicy() != Qt::NoFocus;
+}
+
+// The viewport of a scroll area, which a screen reader meets as an object of its own.
+bool IsViewport(const QWidget* w) {
+  const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+  return area && area->viewport() == w;
 }
 
 QString AccessibleText(QWidget* w, QAccessible::Text kind) {
@@ -51,9 +59,12 @@ QStringList Unnamed(QWidget* window) {
   QList<QWidget*> widgets = window->findChildren<QWidget*>();
   for (QWidget* w : widgets) {
     if (!w->isVisible() || !Interactive(w) || w->window() != window) continue;
-    // The scroll bars and viewports inside a report belong to it.
-    if (qobject_cast<QAbstractScrollArea*>(w->parentWidget()) ||
-        qobject_cast<QAbstractScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+    // The scroll bars inside a report belong to it; a viewport that takes the focus (a chart's)
+    // is an object of its own.
+    if (!(IsViewport(w) && w->focusPolicy() != Qt::NoFocus) &&
+        (qobject_cast<QAbstractScrollArea*>(w->parentWidget()) ||
+         qobject_cast<QAbstractScrollArea*>(w->parentWidget() ? w->parentWidget()->parentWidget()
+                                                              : nullptr))) {
       continue;
     }
     if (AccessibleText(w, QAccessible::Name).trimmed().isEmpty()) {
@@ -84,10 +95,22 @@ class AccessibilityTest : public QObject {
   QStringList unnamed;
   QStringList unlabelled;
 
+  QStringList paddedTitles;
+
   void Walk(QWidget* window) {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     unnamed << Unnamed(window);
+    // Its title without the blanks that pad it on the screen.
+    const QString title = AccessibleText(window, QAccessible::Name);
+    if (title != window->windowTitle().simplified())
+      paddedTitles << window->objectName() + " \"" + title + "\"";
+    for (ChartPanel* chart : window->findChildren<ChartPanel*>()) {
+      if (chart->isVisible() &&
+          AccessibleText(chart->viewport(), QAccessible::Name) != chart->accessibleName()) {
+        unnamed << window->objectName() + "/" + chart->objectName() + " viewport, not named as its chart";
+      }
+    }
     unlabelled << LabelsWithoutField(window);
     if (window != program->Form1()) window->hide();
   }
@@ -141,7 +164,9 @@ class AccessibilityTest : public QObject {
     Walk(program->Outcomes());
     for (const QString& w : unnamed) qInfo("without a name: %s", qPrintable(w));
     for (const QString& w : unlabelled) qInfo("label of no field: %s", qPrintable(w));
+    for (const QString& w : paddedTitles) qInfo("window named with blanks: %s", qPrintable(w));
     QVERIFY2(unnamed.isEmpty(), "an interactive widget without a name");
+    QVERIFY2(paddedTitles.isEmpty(), "a window named with the blanks of its caption");
     QVERIFY2(unlabelled.isEmpty(), "a label that names no field");
   }
 
@@ -228,6 +253,14 @@ class AccessibilityTest : public QObject {
                            << "SpeedSlider"
                            << "Fart"
                            << "straks";
+    QTest::newRow("range OK") << "StatForm"
+                              << "BitBtn1"
+                              << "OK for talområde"
+                              << "";
+    QTest::newRow("percent OK") << "StatForm"
+                                << "BitBtn2"
+                                << "OK for procent"
+                                << "";
     QTest::newRow("pause") << "Form8"
                            << "PauseButton"
                            << "Pause"
@@ -252,6 +285,42 @@ class AccessibilityTest : public QObject {
     QVERIFY(w);
     QCOMPARE(AccessibleText(w, QAccessible::Name), name);
     QCOMPARE(AccessibleText(w, QAccessible::Description), description);
+  }
+
+  // The main window's caption is padded with blanks; its name is not.
+  void theMainWindowIsNamedWithoutItsPadding() {
+    QVERIFY(program->Form1()->windowTitle().startsWith("   Zerbo;   Version "));
+    QCOMPARE(AccessibleText(program->Form1(), QAccessible::Name),
+             "Zerbo; " + program->AboutBox()->Version->text());
+  }
+
+  // The speed slider's value is what it sets, in words, as its text beside it shows it.
+  void theSpeedIsToldInWords_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("slowest") << int(TForm8::SlowestSpeed) << "2 kast i sekundet"
+                             << "2 kast/s";
+    QTest::newRow("5 a second") << 1 << "5 kast i sekundet"
+                                << "5 kast/s";
+    QTest::newRow("500 a second") << 4 << "500 kast i sekundet"
+                                  << "500 kast/s";
+    QTest::newRow("at once") << int(TForm8::AtOnce) << "straks"
+                             << "straks";
+  }
+  void theSpeedIsToldInWords() {
+    QFETCH(int, place);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    TForm8* form8 = program->Form8();
+    form8->SpeedSlider->setValue(place);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form8->SpeedSlider);
+    QCOMPARE(face->role(), QAccessible::Slider);
+    QCOMPARE(face->text(QAccessible::Value), value);
+    QCOMPARE(form8->SpeedText->text(), shown);
+    QVERIFY(face->valueInterface());
+    QCOMPARE(face->valueInterface()->currentValue().toInt(), place);
+    form8->SpeedSlider->setValue(TForm8::AtOnce);
   }
 };
 

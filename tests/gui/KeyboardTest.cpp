@@ -10,17 +10,21 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit5.h"
+#include "reports/OneEventReport.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/WindowTestMain.h"
 #include "tools/OutcomeWindow.h"
+#include "tools/Unit4.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
@@ -215,6 +219,66 @@ class KeyboardTest : public QObject {
     QVERIFY(closed);
   }
 
+  // A report reached with F6 takes a caret: the arrow keys walk it line by line, Shift+End selects
+  // the rest of a line and Ctrl+C copies it; Tab and Shift+Tab leave it, which no Tab reaches.
+  void aReportIsWalkedLineByLine_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("result") << "Form1"
+                            << "Memo1";
+    QTest::newRow("distribution") << "Form9"
+                                  << "Memo1";
+    QTest::newRow("waiting time") << "StatForm"
+                                  << "Memo1";
+    QTest::newRow("throw checker's examples") << "Form4"
+                                              << "Memo1";
+  }
+  void aReportIsWalkedLineByLine() {
+    QFETCH(QString, window);
+    QFETCH(QString, memo);
+    AppState& s = program->state;
+    QWidget* w = program->Form1();
+    if (window == "Form1") {
+      s.EventMode = 1;
+      s.DiceCount = 3;
+      s.WorkingEvent = EventOf({.sum = "10"});
+      program->Form2()->show();
+      program->Form2()->MakeOneEventReport();
+      program->Form2()->SetEventToolsEnabled(true);
+    } else if (window == "Form9") {
+      w = ShowTableWindow(*program, window);
+    } else {
+      LowerDieThreeReported(s);
+      if (window == "Form4") {
+        s.WorkingEvent = EventOf({.min = "3"});
+        OneEventReportLines(s);
+      }
+      w = program->Form1()->findChild<QWidget*>(window);
+      w->show();
+    }
+    QVERIFY(WaitForKeyWindow(w));
+    auto* report = w->findChild<QPlainTextEdit*>(memo);
+    QCOMPARE(report->focusPolicy(), Qt::ClickFocus);
+    for (int k = 0; k < 6 && w->focusWidget() != report; ++k) QTest::keyClick(w, Qt::Key_F6);
+    QCOMPARE(w->focusWidget(), report);
+    QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(report, Qt::Key_Down);
+    QTest::keyClick(report, Qt::Key_Down);
+    QCOMPARE(report->textCursor().blockNumber(), 2);
+    QTest::keyClick(report, Qt::Key_Home);
+    QTest::keyClick(report, Qt::Key_End, Qt::ShiftModifier);
+    const QString line = report->document()->findBlockByNumber(2).text();
+    QCOMPARE(report->textCursor().selectedText(), line);
+    QGuiApplication::clipboard()->setText("tekst");
+    QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
+    QTest::keyClick(report, Qt::Key_Tab);
+    QVERIFY(w->focusWidget() != report);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Backtab);
+    QVERIFY(w->focusWidget() != report);
+    if (w != program->Form1()) w->close();
+  }
+
   // Tab runs through a window's controls, and F6 through its reports and charts, in the order
   // they are read. While a run plays, its pause button is a stop of its own, and the report, read
   // only meanwhile, passes Tab on (else Tab types into it).
@@ -224,7 +288,9 @@ class KeyboardTest : public QObject {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QStringList>("stops");
     QTest::newRow("simulation, Tab") << "Form8" << false << Qt::Key_Tab
-                                     << QStringList{"Edit1", "SeedEdit", "SpeedSlider", "Memo1"};
+                                     << QStringList{"Edit1", "SeedEdit", "SpeedSlider", "Memo1", "Edit1"};
+    QTest::newRow("simulation, Shift+Tab out of the report")
+        << "Form8" << false << Qt::Key_Backtab << QStringList{"Memo1", "SpeedSlider", "SeedEdit"};
     QTest::newRow("simulation, Tab while a run plays")
         << "Form8" << true << Qt::Key_Tab
         << QStringList{"Edit1", "SeedEdit", "SpeedSlider", "PauseButton", "Memo1", "Edit1"};

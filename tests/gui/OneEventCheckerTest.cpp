@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
@@ -159,6 +160,28 @@ class OneEventCheckerTest : public QObject {
     QCOMPARE(MemoLines(form4->Memo1), examples);
     QCOMPARE(program->state.HitCounters, counters);
     QCOMPARE(program->state.EventCount, 3);
+  }
+
+  // A report lists its example throws in the hidden checker as one change of the memo, not one a
+  // throw: a screen reader that is told a hundred changes at once drops what comes after them.
+  void theExamplesComeInOneChange() {
+    AppState& s = program->state;
+    s.EventMode = 1;
+    s.DiceCount = 3;
+    s.WorkingEvent = EventOf({.sum = "10"});
+    int insertions = 0;  // of throws: emptying the memo adds its one empty line
+    connect(form4->Memo1->document(), &QTextDocument::contentsChange, this,
+            [&insertions](int, int, int added) { insertions += added > 1 ? 1 : 0; });
+    OneEventReportLines(s);
+    QCoreApplication::processEvents();
+    QCOMPARE(MemoLines(form4->Memo1).size(), ExampleLimit);
+    QCOMPARE(MemoLines(form4->Memo1).first(), QString("136"));
+    QCOMPARE(insertions, 1);
+    // What the engine reads back of the list is the same before the memo shows it.
+    OneEventReportLines(s);
+    QCOMPARE(form4->Examples().Count(), ExampleLimit);
+    QCOMPARE(form4->Examples().Line(ExampleLimit - 1), MemoLines(form4->Memo1).last().toStdString());
+    disconnect(form4->Memo1->document(), nullptr, this, nullptr);
   }
 
   void showingAgainEmptiesTheFieldsOnly() {

@@ -1,0 +1,72 @@
+// The answers as they are spoken.
+#include "reports/Answers.h"
+
+#include <algorithm>
+
+#include "reports/OneEventReport.h"
+#include "reports/TwoEventReport.h"
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+}  // namespace
+
+std::string Spoken(std::string_view line) {
+  std::string spoken;
+  spoken.reserve(line.size());
+  bool blank = false;
+  for (const char c : line) {
+    if (c == ' ') {
+      blank = !spoken.empty();
+      continue;
+    }
+    if (blank) spoken += ' ';
+    blank = false;
+    spoken += c;
+  }
+  return spoken;
+}
+
+LineList SpokenLines(const LineList& lines) {
+  LineList spoken;
+  for (const std::string& line : lines) {
+    std::string words = Spoken(line);
+    if (!words.empty()) spoken.push_back(std::move(words));
+  }
+  return spoken;
+}
+
+LineList OneEventAnswer(const LineList& report) {
+  const auto last = std::find_if(report.rbegin(), report.rend(), [](const std::string& line) {
+    return StartsWith(line, OneEventProbabilityLabel);
+  });
+  if (last == report.rend()) return {};
+  return {Spoken(*last)};
+}
+
+LineList TwoEventAnswer(const LineList& report) {
+  LineList answer;
+  for (const std::string& line : report) {
+    std::string words = Spoken(line);
+    if (StartsWith(words, "P(A):") || StartsWith(words, "P(B):") || StartsWith(words, Spoken(HeadAandB))) {
+      answer.push_back(std::move(words));
+    }
+  }
+  return answer;
+}
+
+LineList TitleAnswer(const LineList& report) {
+  for (const std::string& line : report) {
+    std::string words = Spoken(line);
+    if (!words.empty()) return {std::move(words)};
+  }
+  return {};
+}
+
+std::string ThrowAnswer(std::string_view throwText, std::string_view answered) {
+  if (throwText.empty() || !StartsWith(answered, throwText)) return Spoken(answered);
+  return std::string(throwText) + ": " + Spoken(answered.substr(throwText.size()));
+}

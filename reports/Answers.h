@@ -1,0 +1,28 @@
+// The answer of each report as a screen reader is told it (widgets/Announcer.h): the lines that
+// answer the question, in the words on the screen, with the blanks that align them dropped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/AppState.h"
+
+// line without blanks at its ends, each run of blanks inside it made one.
+std::string Spoken(std::string_view line);
+
+// The lines that are not blank, each spoken.
+LineList SpokenLines(const LineList& lines);
+
+// The one-event report's answer: the event's probability line, the combined event's when it has
+// several criteria. None when the report has no probability (its pattern was refused).
+LineList OneEventAnswer(const LineList& report);
+
+// The two-event report's answer: the lines of P(A), P(B) and P(A*B).
+LineList TwoEventAnswer(const LineList& report);
+
+// The first line that is not blank: a table's title.
+LineList TitleAnswer(const LineList& report);
+
+// A throw checker's answer: the throw, a colon, and the answer the field shows after it, as
+// "136: Ja"; answered as it stands when it does not begin with the throw.
+std::string ThrowAnswer(std::string_view throwText, std::string_view answered);
