@@ -81,6 +81,7 @@ endfunction()
 # and moc without them runs in a moment, where AUTOMOC reads through every Qt header of every file.
 function(zerbo_test_moc target)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  file(MAKE_DIRECTORY ${folder})  # moc writes into it, and only Ninja makes it first
   foreach(source IN LISTS ARGN)
     get_filename_component(path ${source} ABSOLUTE)
     file(STRINGS ${path} classes REGEX "Q_OBJECT")

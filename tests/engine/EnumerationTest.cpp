@@ -467,8 +467,6 @@ class EnumerationAgreement : public testing::TestWithParam<AgreementRow> {
   }
 };
 
-}  // namespace
-
 TEST_P(EnumerationAgreement, OneEvent) {
   ForRandomCases([](RandomCase& fast, RandomCase& plain) {
     EnumerateOneEvent(fast.s);
@@ -501,3 +499,5 @@ INSTANTIATE_TEST_SUITE_P(
                     AgreementRow{"ThreeDice", 3, 150, 3}, AgreementRow{"FourDice", 4, 60, 4},
                     AgreementRow{"FiveDice", 5, 20, 5}, AgreementRow{"SixDice", 6, 6, 6}),
     [](const testing::TestParamInfo<AgreementRow>& info) { return info.param.name; });
+
+}  // namespace

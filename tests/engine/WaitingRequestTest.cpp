@@ -48,8 +48,6 @@ struct LineCase {
   std::string line;
 };
 
-}  // namespace
-
 TEST_F(WaitingRequest, RangesGiveTheirProbability) {
   const LineCase cases[] = {
       {"3..5", 1, "   29.26 %" + Gap42 + "    3 .. 5"},
@@ -152,3 +150,5 @@ TEST_F(WaitingRequest, NoRequestIsAnsweredForACertainOrImpossibleEvent) {
     ExpectRefused("50", 0, InputErrorText);
   }
 }
+
+}  // namespace
