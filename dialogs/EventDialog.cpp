@@ -184,7 +184,7 @@ void EventDialog::BitBtn2Click() {
   QDialog::reject();
 }
 
-void EventDialog::ShowRetryMessage() { ShowMessage(this, "  Ups", retryMessage); }
+void EventDialog::ShowRetryMessage() { ShowMessage(this, EventDialogUps, retryMessage); }
 
 void EventDialog::reject() {
   if (seam.State().RetryFlag) {

@@ -189,7 +189,7 @@ void TForm2::SetCombinedButtonsEnabled(bool enabled) {
 void TForm2::MakeOneEventReport() {
   AppState& s = seam.State();
   const LineList lines = OneEventReportLines(s);
-  if (s.RetryFlag) ShowMessage(this, "Ups ", s.ErrorText);
+  if (s.RetryFlag) ShowMessage(this, ReportUps, s.ErrorText);
   ShowLines(Memo1, lines);
   reported.reset();
   if (s.RetryFlag || s.CancelFlag) return;
@@ -203,7 +203,7 @@ void TForm2::MakeTwoEventReport() {
   SetCombinedButtonsEnabled(true);
   const TwoEventReport report = TwoEventReportLines(s);
   ShowLines(Memo1, report.lines);
-  for (const std::string& message : report.messages) ShowMessage(this, "Ups ", message);
+  for (const std::string& message : report.messages) ShowMessage(this, ReportUps, message);
   SetCommandEnabled(SpeedButton12, report.condABEnabled);
   SetCommandEnabled(SpeedButton13, report.condBAEnabled);
   reported.reset();
@@ -234,7 +234,7 @@ void TForm2::SpeedButton6Click() { seam.Open(WindowCommand::ThrowChecker); }
 void TForm2::SpeedButton7Click() {
   const double p = seam.State().Probability;
   if (!(p > 0) || p >= 1) {
-    ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
+    ShowMessage(this, ReportUps, " Ikke noget at lave statistik på ");
     return;
   }
   seam.Open(WindowCommand::WaitingTime);

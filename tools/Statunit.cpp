@@ -145,7 +145,7 @@ void TStatForm::ShowWaitingReport() {
   if (report.message.empty()) return;
   // The message stands over the window once it is on the screen.
   QTimer::singleShot(0, this, [this, message = report.message] {
-    if (isVisible()) ShowMessage(this, "Ups ", message);
+    if (isVisible()) ShowMessage(this, ReportUps, message);
   });
 }
 

@@ -238,7 +238,7 @@ void TForm7::ShowWaitingReport() {
   // The messages stand over the window once it is on the screen, one after the other.
   QTimer::singleShot(0, this, [this, messages] {
     for (const std::string& message : messages) {
-      if (isVisible()) ShowMessage(this, "Ups ", message);
+      if (isVisible()) ShowMessage(this, ReportUps, message);
     }
   });
 }

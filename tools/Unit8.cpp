@@ -273,13 +273,13 @@ void TForm8::RunTypedCount() {
   const std::string text = Edit1->text().toStdString();
   const ThrowCountCheck check = ReadThrowCount(s, text);
   if (check != ThrowCountCheck::Accepted) {
-    ShowMessage(this, "Ups", ThrowCountMessage(check));
+    ShowMessage(this, ToolUps, ThrowCountMessage(check));
     if (check == ThrowCountCheck::NotANumber) Edit1->setFocus();
     return;
   }
   const StartValue start = ReadStartValue(SeedEdit->text().toStdString());
   if (start.Check == StartValueCheck::Refused) {
-    ShowMessage(this, "Ups", StartValueRefusedText);
+    ShowMessage(this, ToolUps, StartValueRefusedText);
     SeedEdit->setFocus();
     return;
   }

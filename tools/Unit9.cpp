@@ -185,7 +185,7 @@ void TForm9::ShowRowOutcomes(int line) {
   if (rowValues.isEmpty()) return;
   const int row = std::max(line - DistributionFirstRowLine, 0);
   if (row >= rowValues.size()) {
-    ShowMessage(this, "Ups", " Stil markøren i en række af tabellen ");
+    ShowMessage(this, ToolUps, " Stil markøren i en række af tabellen ");
     return;
   }
   OutcomeRequest request;

@@ -41,7 +41,7 @@ void WaitingColumn::Show(const WaitingReport& report, double p) {
 
 bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
   if (!answer.message.empty()) {
-    ShowMessage(window, "Ups ", answer.message);
+    ShowMessage(window, ReportUps, answer.message);
     return false;
   }
   for (const std::string& line : answer.lines) {
