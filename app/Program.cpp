@@ -82,7 +82,7 @@ void Program::ShowHelp(QWidget* asker) {
 }
 
 void Program::Open(WindowCommand command) {
-  const bool oneEvent = state.EventMode == 1;
+  const bool oneEvent = state.EventMode == EventModes::OneEvent;
   switch (command) {
     case WindowCommand::EventDialog:
       oneEvent ? Form3()->exec() : Form5()->exec();

@@ -194,7 +194,7 @@ void TForm1::nhndelse1Click() {
   AppState& s = program.state;
   TForm2* result = program.Form2();
   result->show();
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   result->Panel3->hide();
   s.DiceCount = 0;
   s.DistributionKind = 0;
@@ -208,7 +208,7 @@ void TForm1::ohndelser1Click() {
   AppState& s = program.state;
   TForm2* result = program.Form2();
   result->show();
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   result->Panel3->show();
   s.DiceCount = 0;
   s.DistributionKind = 0;

@@ -170,7 +170,7 @@ BENCHMARK(OneEventWaitingActivation)->Unit(benchmark::kMillisecond)->UseManualTi
 // Three columns with a table each, among them a rare event drawn from every few throws.
 void TwoEventWaitingActivation(benchmark::State& state) {
   AppState& s = program->state;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.OutcomeCount = 46656;
   s.ProbabilityA = 7776.0 / 46656;
   s.ProbabilityB = 1.0 / 46656;

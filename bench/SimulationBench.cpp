@@ -34,7 +34,7 @@ void Fill(EventSpec& e, const char* pattern, const char* sum) {
 
 void TwoEventSimulation(benchmark::State& state) {
   AppState s;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 6;
   Fill(s.EventA, "aabb0/ab-66", "");
   Fill(s.EventB, "6-5", "15..25");
@@ -93,7 +93,7 @@ BENCHMARK(RepeatedRunsInOneShowing)
 // the run with its three intervals.
 void PlayedRunAtFullSpeed(benchmark::State& state) {
   AppState& s = program->state;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 6;
   Fill(s.EventA, "aabb0/ab-66", "");
   Fill(s.EventB, "6-5", "15..25");

@@ -66,7 +66,7 @@ SimulationSteps::SimulationSteps(AppState& s, std::string_view countText) : s(s)
   if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return;
   if (s.DiceCount < 1 || s.DiceCount > MaxDice) return;
   throws = s.SimThrowCount;
-  oneEvent = s.EventMode == 1;
+  oneEvent = s.EventMode == EventModes::OneEvent;
   running.resize(oneEvent ? 1 : 3);
   for (std::vector<int32_t>& counts : running) counts.reserve(static_cast<size_t>(throws));
   s.CountA = 0;

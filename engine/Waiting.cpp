@@ -161,9 +161,9 @@ void RangeToPercentLine(AppState& s) {
   if (range->Lo == 0) return RejectWithMessage(s, RangeZeroErrorText);
 
   std::string line = Fixed(100.0 * RangeProbability(p, *range), 8, 2) + " %";
-  line += s.EventMode == 2 ? std::string(3, ' ') : std::string(42, ' ');
+  line += s.EventMode == EventModes::TwoEvents ? std::string(3, ' ') : std::string(42, ' ');
   line += Int(range->Lo, 5) + " .. " + Plain(range->Hi);
-  if (s.EventMode == 2) line += " *";
+  if (s.EventMode == EventModes::TwoEvents) line += " *";
   s.WaitLine = line;
 }
 
@@ -174,7 +174,7 @@ void PercentToRangeLine(AppState& s) {
   const auto percent = ReadPercent(s.WaitInput);
   if (!IsWaitingProbability(p) || !percent) return RefuseInput(s);
   if (!(*percent <= HighestPercent)) return RejectWithMessage(s, PercentTooHighErrorText);
-  s.WaitLine = PercentLine(s.EventMode == 2, RangesForPercent(p, *percent));
+  s.WaitLine = PercentLine(s.EventMode == EventModes::TwoEvents, RangesForPercent(p, *percent));
 }
 
 std::optional<PercentRanges> AcceptedPercentRanges(double p, std::string_view text) {

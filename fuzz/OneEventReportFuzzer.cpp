@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);
   AppState& s = FreshState();
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = in.Dice(0);
   s.WorkingEvent = EventFromLines(in, 1);
   VectorExampleList examples;

@@ -168,7 +168,7 @@ void TForm2::RunEventLoop() {
 void TForm2::ShowEventDialog() { seam.Open(WindowCommand::EventDialog); }
 
 void TForm2::MakeReport() {
-  if (seam.State().EventMode == 1) {
+  if (seam.State().EventMode == EventModes::OneEvent) {
     MakeOneEventReport();
   } else {
     MakeTwoEventReport();

@@ -78,7 +78,7 @@ std::string RangePercent(AppState& s, const std::string& range) {
   return s.WaitLine.substr(0, 8);
 }
 
-AppState Waiting(double p, int32_t mode = 1) {
+AppState Waiting(double p, EventModes mode = EventModes::OneEvent) {
   AppState s;
   s.EventMode = mode;
   s.Probability = p;
@@ -131,7 +131,7 @@ TEST(WaitingChart, NoBarsWithoutAWaitingTime) {
 
 struct MarkCase {
   const char* name;
-  int32_t mode;
+  EventModes mode;
   bool percent;
   const char* input;
   std::vector<ThrowMark> marks;
@@ -156,19 +156,33 @@ TEST_P(WaitingRequestMarks, AsTheRequestReadsIt) {
 INSTANTIATE_TEST_SUITE_P(
     OneSixth, WaitingRequestMarks,
     testing::Values(
-        MarkCase{"range", 1, false, "3..5", {{ThrowMarkKind::TypedRange, 3, 5, false}}},
-        MarkCase{"single_throw", 1, false, "7", {{ThrowMarkKind::TypedRange, 7, 7, false}}},
-        MarkCase{"open_upper_end", 2, false, "10..", {{ThrowMarkKind::TypedRange, 10, 55, false}}},
-        MarkCase{"upper_below_lower", 1, false, "9..3", {{ThrowMarkKind::TypedRange, 9, 9, true}}},
-        MarkCase{"refused_at_zero", 1, false, "0..5", {}}, MarkCase{"unreadable", 1, false, "12345", {}},
+        MarkCase{"range", EventModes::OneEvent, false, "3..5", {{ThrowMarkKind::TypedRange, 3, 5, false}}},
+        MarkCase{
+            "single_throw", EventModes::OneEvent, false, "7", {{ThrowMarkKind::TypedRange, 7, 7, false}}},
+        MarkCase{"open_upper_end",
+                 EventModes::TwoEvents,
+                 false,
+                 "10..",
+                 {{ThrowMarkKind::TypedRange, 10, 55, false}}},
+        MarkCase{"upper_below_lower",
+                 EventModes::OneEvent,
+                 false,
+                 "9..3",
+                 {{ThrowMarkKind::TypedRange, 9, 9, true}}},
+        MarkCase{"refused_at_zero", EventModes::OneEvent, false, "0..5", {}},
+        MarkCase{"unreadable", EventModes::OneEvent, false, "12345", {}},
         MarkCase{"percent_one_event",
-                 1,
+                 EventModes::OneEvent,
                  true,
                  "50",
                  {{ThrowMarkKind::LeftRange, 1, 4, false}, {ThrowMarkKind::MiddleRange, 2, 8, false}}},
-        MarkCase{"percent_two_events", 2, true, "90", {{ThrowMarkKind::LeftRange, 1, 13, false}}},
-        MarkCase{"percent_too_high", 1, true, "99.91", {}},
-        MarkCase{"percent_unreadable", 1, true, "1.2.3", {}}),
+        MarkCase{"percent_two_events",
+                 EventModes::TwoEvents,
+                 true,
+                 "90",
+                 {{ThrowMarkKind::LeftRange, 1, 13, false}}},
+        MarkCase{"percent_too_high", EventModes::OneEvent, true, "99.91", {}},
+        MarkCase{"percent_unreadable", EventModes::OneEvent, true, "1.2.3", {}}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST(SimulationChart, WorkedExampleIsPointAndBar) {
@@ -270,14 +284,14 @@ TEST_P(ReportedProbabilities, AsTheLastReportLeftThem) {
 }
 
 void OneEventReported(AppState& s) {
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.OutcomeCount = 36;
   s.EventCount = 6;
   s.Probability = 6.0 / 36;
 }
 
 void TwoEventReported(AppState& s) {
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.OutcomeCount = 216;
   s.ProbabilityA = 36.0 / 216;
   s.ProbabilityB = 91.0 / 216;
@@ -292,7 +306,8 @@ void TwoEventReported(AppState& s) {
 INSTANTIATE_TEST_SUITE_P(
     States, ReportedProbabilities,
     testing::Values(ReportedCase{"one_event_report", OneEventReported, {6.0 / 36}},
-                    ReportedCase{"no_report", [](AppState& s) { s.EventMode = 1; }, {std::nullopt}},
+                    ReportedCase{
+                        "no_report", [](AppState& s) { s.EventMode = EventModes::OneEvent; }, {std::nullopt}},
                     ReportedCase{"one_event_then_distribution_of_three_dice",
                                  [](AppState& s) {
                                    OneEventReported(s);
@@ -314,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {std::nullopt, std::nullopt, std::nullopt}},
                     ReportedCase{"two_events_never_reported",
-                                 [](AppState& s) { s.EventMode = 2; },
+                                 [](AppState& s) { s.EventMode = EventModes::TwoEvents; },
                                  {std::nullopt, std::nullopt, std::nullopt}}),
     [](const testing::TestParamInfo<ReportedCase>& info) { return std::string(info.param.name); });
 

@@ -271,7 +271,7 @@ TEST_P(OutcomeListAgreement, OneEvent) {
 
     AppState s;
     s.BinomialTable = {};
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = row.dice;
     s.WorkingEvent = request.event;
     OneEventReportLines(s);
@@ -303,7 +303,7 @@ TEST_P(OutcomeListAgreement, TwoEvents) {
 
     AppState s;
     s.BinomialTable = {};
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = row.dice;
     s.EventA = request.event;
     s.EventB = request.eventB;

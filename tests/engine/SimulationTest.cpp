@@ -20,7 +20,7 @@ namespace {
 // A freshly started program's state after a one-event report on dice dice.
 struct OneEventRun {
   OneEventRun(int dice, const EventTexts& e, bool combined = false) {
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = dice;
     s.Examples.OneEvent = &examples;
     s.WorkingEvent = MakeEvent(e);
@@ -192,7 +192,7 @@ TEST(Simulation, ExamplesListGrowsOnlyWhileItIsShort) {
 TEST(Simulation, TwoEventsCountedThrowByThrow) {
   AppState s;
   VectorExampleList one, listA, listB, listAB;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 3;
   s.EventA = MakeEvent({.pattern = "aa", .sum = "10..18"});  // a pair, and a sum of 10 or more
   s.EventB = MakeEvent({.pattern = "6-5"});                  // a six and no five
@@ -261,7 +261,7 @@ TEST(Simulation, RefusesToRunOutsideItsLimits) {
 // say, but leaves the flag and the message as it found them, for the windows used next.
 TEST(Simulation, APatternThatCannotBeReadLeavesNoFlagBehind) {
   AppState s;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 2;  // the report was made for three dice
   s.EventA = MakeEvent({.pattern = "abc"});
   s.EventB = MakeEvent({.max = "6"});
@@ -302,7 +302,7 @@ TEST(SimulationSteps, AnySplitGivesTheRunOfOneGo) {
         const int32_t left = run.Throws() - run.Thrown();
         ASSERT_EQ(run.Step(step), std::min(step, left)) << step;
         EXPECT_EQ(s.EventCount, reported);
-        if (s.EventMode == 2) {
+        if (s.EventMode == EventModes::TwoEvents) {
           EXPECT_EQ(s.CountA, run.Running()[0].back());
         }
       }

@@ -175,8 +175,8 @@ class CommandReentryTest : public QObject {
     QVERIFY(program->Form1()->isVisible());
     // A dropped command changed nothing: the mode and dice stay as the report left them, or as the
     // cancelled dialog left them.
-    QCOMPARE(program->state.EventMode, opener == "ohndelser1"  ? 2
-                                       : opener == "nhndelse1" ? 1
+    QCOMPARE(program->state.EventMode, opener == "ohndelser1"  ? EventModes::TwoEvents
+                                       : opener == "nhndelse1" ? EventModes::OneEvent
                                                                : before.EventMode);
   }
 };

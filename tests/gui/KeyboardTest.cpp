@@ -171,7 +171,7 @@ class KeyboardTest : public QObject {
   // reaches the boxes, Alt+T shows the dice and Esc closes the window.
   void theOutcomesAreReachedByKeys() {
     AppState& s = program->state;
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = 2;
     s.EventA = EventOf({.sum = "7"});
     s.EventB = EventOf({.max = "6"});

@@ -30,7 +30,7 @@ class OneEventCheckerTest : public QObject {
   // The state a one-event report leaves, then the checker shown.
   void ReportAndShow(int dice, const std::string& pattern, const std::string& sum) {
     AppState& s = program->state;
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = dice;
     s.WorkingEvent.PatternText = pattern;
     s.WorkingEvent.SumText = sum;

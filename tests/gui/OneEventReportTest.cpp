@@ -10,7 +10,7 @@ namespace {
 
 AppState StateWith(int dice, const EventSpec& event) {
   AppState s;
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = dice;
   s.WorkingEvent = event;
   return s;

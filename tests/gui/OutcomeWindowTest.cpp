@@ -46,7 +46,7 @@ class OutcomeWindowTest : public QObject {
   // A one-event report of three dice, pip sum 10, as the result window makes it.
   void ReportSumTen() {
     AppState& s = program->state;
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = 3;
     s.WorkingEvent = EventOf({.sum = "10"});
     program->Form2()->show();
@@ -57,7 +57,7 @@ class OutcomeWindowTest : public QObject {
   // A two-event report of two dice, A: pip sum 7, B: max 6.
   void ReportSumSevenAndMaxSix() {
     AppState& s = program->state;
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = 2;
     s.EventA = EventOf({.sum = "7"});
     s.EventB = EventOf({.max = "6"});

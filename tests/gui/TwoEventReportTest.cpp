@@ -17,7 +17,7 @@ EventSpec Event(const Criteria& c) { return EventOf(c); }
 // The state the two-event dialog leaves after an accepted OK.
 AppState StateWith(int dice, const Criteria& a, const Criteria& b) {
   AppState s;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = dice;
   s.EventA = Event(a);
   s.EventB = Event(b);

@@ -13,7 +13,7 @@ const QString Blanks11(11, ' ');
 // Two dice and the pip sum 7: 6 of 36 outcomes.
 AppState SumSeven() {
   AppState s;
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.EventCount = 6;
   s.OutcomeCount = 36;
   s.Probability = 6.0 / 36;
@@ -22,7 +22,7 @@ AppState SumSeven() {
 
 AppState TwoEvents(double pa, double pb, double pab) {
   AppState s;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.ProbabilityA = pa;
   s.ProbabilityB = pb;
   s.ProbabilityAB = pab;
@@ -176,14 +176,15 @@ class WaitingReportTest : public QObject {
     QFETCH(QString, input);
     QFETCH(WaitingRequestKind, kind);
     QFETCH(QString, message);
-    for (const int mode : {1, 2}) {
+    for (const EventModes mode : {EventModes::OneEvent, EventModes::TwoEvents}) {
       AppState s = SumSeven();
       s.EventMode = mode;
       OneEventWaitingReport(s);
       s.WaitInput = input.toStdString();
       bool pending = true;
-      const WaitingAnswer answer = mode == 1 ? OneEventWaitingRequest(s, kind, pending)
-                                             : TwoEventWaitingRequest(s, 1.0 / 6, kind, pending);
+      const WaitingAnswer answer = mode == EventModes::OneEvent
+                                       ? OneEventWaitingRequest(s, kind, pending)
+                                       : TwoEventWaitingRequest(s, 1.0 / 6, kind, pending);
       QCOMPARE(QString::fromStdString(answer.message), message);
       QVERIFY(answer.lines.empty());
       QVERIFY(pending);  // the next accepted request still brings the heading
