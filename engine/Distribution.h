@@ -9,8 +9,10 @@
 
 #include "engine/AppState.h"
 
-// The values of DistributionKind that the "Fordelinger" menu sets.
+// The values of DistributionKind that the "Fordelinger" menu sets, and the none an event command
+// leaves.
 enum DistributionKinds : int32_t {
+  NoDistribution = 0,
   SumDistribution = 1,
   WidthDistribution = 2,
   VariationDistribution = 3,
