@@ -101,8 +101,6 @@ void Program::Open(WindowCommand command) {
 
 void Program::ShowOutcomes(const OutcomeRequest& request) { Outcomes()->ShowOutcomes(request); }
 
-void Program::EventDialogCancelled() { form2->Memo1->clear(); }
-
 TForm3* Program::Form3() {
   EnsureToolWindows();
   return form3;

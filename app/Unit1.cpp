@@ -15,7 +15,6 @@
 #include "app/About.h"
 #include "app/Program.h"
 #include "app/Splash.h"
-#include "engine/Distribution.h"
 #include "output/ReportOutput.h"
 #include "result/Unit2.h"
 #include "tools/Unit9.h"
@@ -192,32 +191,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::Udskriv1Click() { program.Form2()->SpeedButton1Click(); }
 
-void TForm1::nhndelse1Click() {
-  AppState& s = program.state;
-  TForm2* result = program.Form2();
-  result->show();
-  s.EventMode = EventModes::OneEvent;
-  result->Panel3->hide();
-  s.DiceCount = 0;
-  s.DistributionKind = NoDistribution;
-  result->RunEventLoop();
-  result->SetEventToolsEnabled(!s.CancelFlag);
-}
+void TForm1::nhndelse1Click() { program.Form2()->StartEventWork(EventModes::OneEvent); }
 
-// Unless the dialog was cancelled, every combined probability can be asked for afterwards, even a
-// conditional one whose condition never occurs.
-void TForm1::ohndelser1Click() {
-  AppState& s = program.state;
-  TForm2* result = program.Form2();
-  result->show();
-  s.EventMode = EventModes::TwoEvents;
-  result->Panel3->show();
-  s.DiceCount = 0;
-  s.DistributionKind = NoDistribution;
-  result->RunEventLoop();
-  result->SetEventToolsEnabled(!s.CancelFlag);
-  result->SetCombinedButtonsEnabled(!s.CancelFlag);
-}
+void TForm1::ohndelser1Click() { program.Form2()->StartEventWork(EventModes::TwoEvents); }
 
 void TForm1::Vejledning1Click() { program.ShowHelp(this); }
 

@@ -180,7 +180,6 @@ void EventDialog::BitBtn2Click() {
   if (!isVisible()) return;
   seam.State().CancelFlag = true;
   seam.State().RetryFlag = false;
-  seam.EventDialogCancelled();
   QDialog::reject();
 }
 

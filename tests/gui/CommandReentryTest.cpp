@@ -153,7 +153,6 @@ class CommandReentryTest : public QObject {
     QFETCH(QString, second);
     LowerDieThreeReported(program->state);
     program->Form2()->show();
-    program->Form2()->SetEventToolsEnabled(true);
     const auto command = [this](const QString& name) {
       if (QAction* action = program->Form1()->findChild<QAction*>(name)) {
         action->trigger();

@@ -178,7 +178,6 @@ class KeyboardTest : public QObject {
     TForm2* result = program->Form2();
     result->show();
     result->MakeTwoEventReport();
-    result->SetEventToolsEnabled(true);
     program->Form1()->activateWindow();
     QVERIFY(WaitForKeyWindow(program->Form1()));
     QStringList stops;

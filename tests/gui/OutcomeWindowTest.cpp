@@ -51,7 +51,6 @@ class OutcomeWindowTest : public QObject {
     s.WorkingEvent = EventOf({.sum = "10"});
     program->Form2()->show();
     program->Form2()->MakeOneEventReport();
-    program->Form2()->SetEventToolsEnabled(true);
   }
 
   // A two-event report of two dice, A: pip sum 7, B: max 6.
@@ -63,7 +62,6 @@ class OutcomeWindowTest : public QObject {
     s.EventB = EventOf({.max = "6"});
     program->Form2()->show();
     program->Form2()->MakeTwoEventReport();
-    program->Form2()->SetEventToolsEnabled(true);
   }
 
   QAction* OutcomeCommand() const { return program->Form2()->OutcomeButton->defaultAction(); }
