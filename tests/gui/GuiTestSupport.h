@@ -179,6 +179,14 @@ inline void AnswerMessage(QString* caption, QString* text, std::function<void()>
   });
 }
 
+// Whether every field of fields is enabled, or every one disabled.
+inline bool AllEnabled(const QList<QLineEdit*>& fields, bool enabled) {
+  for (const QLineEdit* field : fields) {
+    if (field->isEnabled() != enabled) return false;
+  }
+  return true;
+}
+
 inline QStringList MemoLines(const QPlainTextEdit* memo) {
   const QString text = memo->toPlainText();
   return text.isEmpty() ? QStringList() : text.split(QChar('\n'));
