@@ -37,10 +37,6 @@ void Cancel(const std::function<void()>& command) {
   command();
 }
 
-QList<QToolButton*> EventTools(const TForm2* form2) {
-  return {form2->SpeedButton6, form2->SpeedButton7, form2->SpeedButton8};
-}
-
 }  // namespace
 
 class OneEventFlowTest : public QObject {

@@ -36,10 +36,6 @@ QList<QToolButton*> CombinedButtons(const TForm2* f) {
   return {f->SpeedButton9, f->SpeedButton10, f->SpeedButton11, f->SpeedButton12, f->SpeedButton13};
 }
 
-QList<QToolButton*> EventTools(const TForm2* f) {
-  return {f->SpeedButton6, f->SpeedButton7, f->SpeedButton8};
-}
-
 QList<bool> Enabled(const QList<QToolButton*>& buttons) {
   QList<bool> enabled;
   for (const QToolButton* button : buttons) enabled << button->isEnabled();
