@@ -64,7 +64,7 @@ void TwentyTwoEventRunsDrawn(benchmark::State& state) {
   SimulationChart data = StartSimulationChart(s);
   for (int run = 0; run < 20; ++run) {
     ReadThrowCount(s, "200");
-    AddSimulationRun(data, SimulateThrows(s, "200"));
+    AddSimulationRun(data, SimulateThrows(s));
   }
   QChart chart;
   for (auto _ : state) ShowSimulationChart(&chart, data);

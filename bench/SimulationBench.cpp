@@ -17,6 +17,7 @@
 #include "app/Unit1.h"
 #include "bench/ProgramMain.h"
 #include "engine/Erkl.h"
+#include "reports/SimulationReport.h"
 #include "tests/TestEvents.h"
 #include "tools/Unit8.h"
 #include "widgets/ChartPanel.h"

@@ -9,6 +9,7 @@
 #include "engine/Simulation.h"
 #include "engine/ValueLists.h"
 #include "fuzz/FuzzInput.h"
+#include "reports/SimulationReport.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
 #include "reports/ReportTables.h"
+#include "reports/SimulationReport.h"
 #include "tools/ThrowPicture.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"
@@ -285,17 +286,18 @@ void TForm8::RunTypedCount() {
   }
   if (start.Check == StartValueCheck::Accepted) s.RandomState = start.Value;
 
-  auto steps = std::make_unique<SimulationSteps>(s, text);
+  auto steps = std::make_unique<SimulationSteps>(s);
   if (steps->Refused()) return;
   BeginRunningRun(running, steps->Throws());
   const Speed& speed = SpeedAt(SpeedSlider->value());
   if (speed.throwsPerTick == 0) {
-    ShowRun(steps->Finish(), false);
+    ShowRun(steps->Finish(), text, false);
     return;
   }
   // The run plays: its block grows at the end of the report, which waits for the user's notes
   // until the run is over.
   playing = std::move(steps);
+  playingCountText = text;
   paused = false;
   Memo1->setReadOnly(true);
   Memo1->document()->setUndoRedoEnabled(false);
@@ -372,11 +374,12 @@ void TForm8::FinishPlaying() {
   SetCommandEnabled(PauseButton, false);
   PauseButton->defaultAction()->setText(QStringLiteral("Pause"));
   PauseButton->setAccessibleName(QStringLiteral("Pause"));
-  ShowRun(run, true);
+  ShowRun(run, playingCountText, true);
 }
 
-void TForm8::ShowRun(const SimulationRun& run, bool played) {
-  for (const std::string& line : run.Lines) Memo1->appendPlainText(QString::fromStdString(line));
+void TForm8::ShowRun(const SimulationRun& run, const std::string& countText, bool played) {
+  for (const std::string& line : SimulationBlock(run, countText, seam.State().CombinedEvent))
+    Memo1->appendPlainText(QString::fromStdString(line));
   AddSimulationRun(runs, run);
   tableRuns.push_back(run);
   UpdateRunningRun(running, run.Running);
@@ -397,7 +400,7 @@ void TForm8::ShowPlayingLines() {
   cursor.setPosition(std::clamp(liveFrom, 0, Memo1->document()->characterCount() - 1));
   cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
-  for (const std::string& line : playing->PlayingLines())
+  for (const std::string& line : PlayingBlock(*playing, seam.State().CombinedEvent))
     Memo1->appendPlainText(QString::fromStdString(line));
 }
 

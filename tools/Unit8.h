@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ChartData.h"
@@ -85,9 +86,9 @@ class TForm8 : public ToolWindow {
   void PlayTick();
   // Throws what is left of the run that plays, at once, and shows it as a run thrown at once.
   void FinishPlaying();
-  // The block of a finished run in the report, and the run in the charts; played: the run was
-  // shown as it went.
-  void ShowRun(const SimulationRun& run, bool played);
+  // The block of a finished run in the report, with its count as typed, and the run in the charts;
+  // played: the run was shown as it went.
+  void ShowRun(const SimulationRun& run, const std::string& countText, bool played);
   void ShowPlayingLines();
   void ShowThrow();
   void DrawCharts();
@@ -100,6 +101,7 @@ class TForm8 : public ToolWindow {
   RunningChartData running;              // what the running chart shows
   int32_t showings = 0;                  // of this window, to tell its runs from an earlier showing's
   std::unique_ptr<SimulationSteps> playing;
+  std::string playingCountText;  // the count of the run that plays, as typed
   bool paused = false;
   int liveFrom = 0;          // where the block of the run that plays begins in the report
   QElapsedTimer sinceDrawn;  // since the running chart was drawn while a run plays

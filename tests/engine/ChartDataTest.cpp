@@ -195,7 +195,7 @@ TEST(SimulationChart, WorkedExampleIsPointAndBar) {
   EXPECT_DOUBLE_EQ(*chart.Series[0].Exact, 7.0 / 36);
 
   ASSERT_EQ(ReadThrowCount(s, "100"), ThrowCountCheck::Accepted);
-  const SimulationRun run = SimulateThrows(s, "100");
+  const SimulationRun run = SimulateThrows(s);
   AddSimulationRun(chart, run);
   ASSERT_EQ(chart.Series[0].Points.size(), 1u);
   const SimulationPoint& point = chart.Series[0].Points[0];
@@ -205,8 +205,6 @@ TEST(SimulationChart, WorkedExampleIsPointAndBar) {
   // The bar is the interval of the block's line.
   EXPECT_EQ(Fixed(point.Lower, 5, 3), "0.112");
   EXPECT_EQ(Fixed(point.Upper, 5, 3), "0.244");
-  EXPECT_EQ(run.Lines.back(), " 90%-konfidensinterval: 0.112 .. 0.244");
-  EXPECT_EQ(run.Lines[3], " Antal forekomster af hændelsen: 17");
 }
 
 TEST(SimulationChart, TwoEventRunsFollowTheBlocks) {
@@ -218,10 +216,11 @@ TEST(SimulationChart, TwoEventRunsFollowTheBlocks) {
   EXPECT_FALSE(chart.Series[0].Exact.has_value());  // no report has run
   for (const char* count : {"10", "2000", "9", "500"}) {
     const ThrowCountCheck check = ReadThrowCount(s, count);
-    const SimulationRun run = SimulateThrows(s, count);
+    const SimulationRun run = SimulateThrows(s);
     AddSimulationRun(chart, run);
     if (check != ThrowCountCheck::Accepted) {
-      EXPECT_TRUE(run.Lines.empty());
+      EXPECT_EQ(run.Throws, 0);
+      EXPECT_TRUE(run.Counts.empty());
     }
   }
   EXPECT_EQ(chart.Runs, 3);  // the refused count added nothing
@@ -256,7 +255,7 @@ TEST(SimulationChart, HoldsOnlyTheLatestRuns) {
   const int runs = static_cast<int>(SimulationRunsShown) + 15;
   for (int run = 0; run < runs; ++run) {
     ASSERT_EQ(ReadThrowCount(s, "10"), ThrowCountCheck::Accepted);
-    AddSimulationRun(chart, SimulateThrows(s, "10"));
+    AddSimulationRun(chart, SimulateThrows(s));
   }
   EXPECT_EQ(chart.Runs, runs);
   for (const SimulationSeries& series : chart.Series) {
@@ -387,7 +386,7 @@ TEST(RunningChart, KeepsTheLatestRunsAndTheirCounts) {
   EXPECT_TRUE(chart.Events[0].Band.empty());
 
   ASSERT_EQ(ReadThrowCount(s, "50"), ThrowCountCheck::Accepted);
-  SimulationSteps steps(s, "50");
+  SimulationSteps steps(s);
   BeginRunningRun(chart, steps.Throws());
   steps.Step(20);
   UpdateRunningRun(chart, steps.Running());
@@ -428,7 +427,7 @@ TEST(RunningChart, RangeHoldsTheBandsAndTheSettledFrequencies) {
   LowerDieThreeReported(s);
   RunningChartData chart = StartRunningChart(s);
   ASSERT_EQ(ReadThrowCount(s, "200"), ThrowCountCheck::Accepted);
-  const SimulationRun run = SimulateThrows(s, "200");
+  const SimulationRun run = SimulateThrows(s);
   BeginRunningRun(chart, run.Throws);
   UpdateRunningRun(chart, run.Running);
   ExtendBands(chart, 1000);

@@ -15,6 +15,7 @@
 #include "dialogs/Unit5.h"
 #include "engine/RandomPips.h"
 #include "engine/Simulation.h"
+#include "reports/SimulationReport.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/WindowTestMain.h"
@@ -387,7 +388,7 @@ class SimulationWindowTest : public QObject {
     s.RandomState = 99;
     AppState alone = s;
     QCOMPARE(ReadThrowCount(alone, "100"), ThrowCountCheck::Accepted);
-    const SimulationRun expected = SimulationSteps(alone, "100").Finish();
+    const SimulationRun expected = SimulationSteps(alone).Finish();
     Show();
     form8->SpeedSlider->setValue(speed);
     Run("100");
@@ -412,7 +413,7 @@ class SimulationWindowTest : public QObject {
       form8->PauseButton->click();
       WaitForTheEnd();
     }
-    QCOMPARE(MemoLines(form8->Memo1), LineListOf(expected.Lines));
+    QCOMPARE(MemoLines(form8->Memo1), LineListOf(SimulationBlock(expected, "100", s.CombinedEvent)));
     QVERIFY(!form8->Memo1->isReadOnly());
     QVERIFY(!form8->PauseButton->isEnabled());
     QCOMPARE(s.RandomState, alone.RandomState);
