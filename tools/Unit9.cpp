@@ -22,6 +22,7 @@
 #include "engine/Distribution.h"
 #include "engine/OutcomeList.h"
 #include "output/ReportToolbar.h"
+#include "reports/DistributionReport.h"
 #include "reports/ReportTables.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Command.h"

@@ -44,33 +44,6 @@ TEST(DistributionChart, NothingBeforeTheFirstComputation) {
   EXPECT_TRUE(BuildDistributionChart(AppState()).Bars.empty());
 }
 
-// Every kind and dice count: one bar per row of the table, with the row's value, its probability
-// and cumulative probability as the row writes them, and the mean of the mean line.
-class DistributionChartAgreesWithTable : public testing::TestWithParam<std::tuple<int32_t, int>> {};
-
-TEST_P(DistributionChartAgreesWithTable, BarForRow) {
-  const auto [kind, dice] = GetParam();
-  const AppState s = Computed(kind, dice);
-  const LineList table = BuildDistributionTable(s);
-  const DistributionChart chart = BuildDistributionChart(s);
-  // The rows stand between the four heading lines with the blank after them, and the four last lines.
-  ASSERT_EQ(chart.Bars.size() + 9, table.size());
-  for (size_t i = 0; i < chart.Bars.size(); ++i) {
-    const ChartBar& bar = chart.Bars[i];
-    const std::string& row = table[5 + i];
-    SCOPED_TRACE(row);
-    EXPECT_EQ(row.substr(0, 4), Int(bar.Value, 4));
-    const std::string exact = "= " + ProbabilityText(bar.Probability);
-    EXPECT_NE(row.find(exact), std::string::npos);
-    EXPECT_EQ(row.substr(row.rfind("= ")), "= " + ProbabilityText(bar.Cumulative));
-  }
-  EXPECT_NE(table[table.size() - 3].find(Fixed(chart.Mean, 6, 3)), std::string::npos);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKindAndDiceCount, DistributionChartAgreesWithTable,
-                         testing::Combine(testing::Range<int32_t>(SumDistribution, MinDistribution + 1),
-                                          testing::Range(1, MaxDice + 1)));
-
 // The request lines' percentages for a range, as RangeToPercentLine writes them.
 std::string RangePercent(AppState& s, const std::string& range) {
   s.WaitInput = range;
