@@ -7,6 +7,7 @@
 
 #include "engine/Waiting.h"
 #include "fuzz/FuzzInput.h"
+#include "reports/WaitingReport.h"
 
 namespace {
 

@@ -44,11 +44,11 @@ TEST(DistributionChart, NothingBeforeTheFirstComputation) {
   EXPECT_TRUE(BuildDistributionChart(AppState()).Bars.empty());
 }
 
-// The request lines' percentages for a range, as RangeToPercentLine writes them.
+// The percentage that answers a range request, to two decimals as its line shows it.
 std::string RangePercent(AppState& s, const std::string& range) {
   s.WaitInput = range;
-  RangeToPercentLine(s);
-  return s.WaitLine.substr(0, 8);
+  const std::optional<RangeAnswer> answer = AnswerRangeRequest(s);
+  return answer ? Fixed(100.0 * answer->Probability, 8, 2) : std::string();
 }
 
 AppState Waiting(double p, EventModes mode = EventModes::OneEvent) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Waiting.h"
+#include "reports/WaitingReport.h"
 
 namespace {
 
