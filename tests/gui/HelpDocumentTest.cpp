@@ -16,7 +16,7 @@ namespace {
 // The criteria as the marks name them, in the order of the dialogs.
 const QStringList CriterionNames = {"pattern", "sum", "variation", "width", "max", "min"};
 // The criterion text of an event that mark k names.
-std::string EventSpec::*CriterionText(int k) { return ReportCriteria[static_cast<size_t>(k)].text; }
+std::string EventSpec::*CriterionText(int k) { return NamedCriteria[static_cast<size_t>(k)].text; }
 
 struct MarkedExample {
   QVariantMap attributes;
