@@ -87,15 +87,3 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
   ConnectCommand(field, &FilteredLineEdit::EnterPressed, field, submitGiven);
   ConnectCommand(ok, &QAbstractButton::clicked, field, submitGiven);
 }
-
-ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
-                                  std::function<void()> fillAltResultLines, std::function<void()> copy,
-                                  std::function<DataTable()> table) {
-  ReportCommands commands;
-  commands.fillPrintLines = std::move(fillAltResultLines);
-  commands.copy = std::move(copy);
-  commands.table = std::move(table);
-  ReportToolbarNames names;
-  names.closeHint = "Luk";
-  return BuildReportToolbar(window, output, commands, names);
-}
