@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "reports/CheckerReport.h"
+#include "tests/TestEvents.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ VectorExampleList Examples(LineList lines) {
 TEST(CheckerReportTest, OneEventListsTheExamplesAndTheGivenFieldsInFieldOrder) {
   AppState s;
   s.DiceCount = 3;
-  s.WorkingEvent.PatternText = "aab";
-  s.WorkingEvent.SumText = "10";  // only the pattern is reported
+  s.WorkingEvent = EventOf({.pattern = "aab", .sum = "10"});  // only the pattern is reported
   s.ResultLines = {"left from the last report"};
   const VectorExampleList examples = Examples({"113", "121"});
   BuildCheckerReport(s, examples, {"123 Nej", "", " ", "112 Ja", "  "});
@@ -39,8 +39,8 @@ TEST(CheckerReportTest, OneEventWithoutExamplesOrFields) {
 TEST(CheckerReportTest, TwoEventsListAThenB) {
   AppState s;
   s.DiceCount = 2;
-  s.EventA.PatternText = "aa";
-  s.EventB.PatternText = "6";
+  s.EventA = EventOf({.pattern = "aa"});
+  s.EventB = EventOf({.pattern = "6"});
   const VectorExampleList examplesA = Examples({"11", "22"});
   const VectorExampleList examplesB = Examples({"16"});
   BuildTwoEventCheckerReport(s, examplesA, examplesB, {"33 Ja", " "}, {"", "61 Ja"});
