@@ -84,7 +84,7 @@ void Program::ShowHelp(QWidget* asker) {
 }
 
 void Program::Open(WindowCommand command) {
-  const bool oneEvent = state.EventMode == 1;
+  const bool oneEvent = state.EventMode == EventModes::OneEvent;
   switch (command) {
     case WindowCommand::EventDialog:
       oneEvent ? Form3()->exec() : Form5()->exec();
@@ -102,8 +102,6 @@ void Program::Open(WindowCommand command) {
 }
 
 void Program::ShowOutcomes(const OutcomeRequest& request) { Outcomes()->ShowOutcomes(request); }
-
-void Program::EventDialogCancelled() { form2->Memo1->clear(); }
 
 TForm3* Program::Form3() {
   EnsureToolWindows();

@@ -47,7 +47,6 @@ class Program final : public Seam {
   void ShowHelp(QWidget* asker) override;
   void Open(WindowCommand command) override;
   void ShowOutcomes(const OutcomeRequest& request) override;
-  void EventDialogCancelled() override;
 
   // Whether the windows from the one-event dialog on are made yet.
   bool ToolWindowsMade() const { return form3 != nullptr; }

@@ -104,14 +104,15 @@ void TForm1::BuildMenus() {
   ohndelser1->setEnabled(false);
 
   Fordelinger1 = AddMenu("Fordelinger1", QStringLiteral("F&ordelinger"));
-  const auto distribution = [&](const char* name, const char* caption, int kind, const char* title) {
+  const auto distribution = [&](const char* name, const char* caption, DistributionKinds kind,
+                                const char* title) {
     return add(Fordelinger1, name, {.text = caption}, [this, kind, title] { ShowDistribution(kind, title); });
   };
-  jentalsum1 = distribution("jentalsum1", "&Øjentalsum", 1, "Øjentalsum-fordeling");
-  Bredde1 = distribution("Bredde1", "&Bredde (Max-Min)", 2, "Bredde-fordeling =Max-min");
-  Variation1 = distribution("Variation1", "&Variation", 3, "Variations-fordeling");
-  Max1 = distribution("Max1", "M&ax", 4, "Max-fordeling");
-  Min1 = distribution("Min1", "M&in", 5, "Min-fordeling");
+  jentalsum1 = distribution("jentalsum1", "&Øjentalsum", SumDistribution, "Øjentalsum-fordeling");
+  Bredde1 = distribution("Bredde1", "&Bredde (Max-Min)", WidthDistribution, "Bredde-fordeling =Max-min");
+  Variation1 = distribution("Variation1", "&Variation", VariationDistribution, "Variations-fordeling");
+  Max1 = distribution("Max1", "M&ax", MaxDistribution, "Max-fordeling");
+  Min1 = distribution("Min1", "M&in", MinDistribution, "Min-fordeling");
 
   Oplysninger1 = AddMenu("Oplysninger1", QStringLiteral("&Hjælp"));
   Vejledning1 = add(Oplysninger1, "Vejledning1", {.text = "&Vejledning"}, [this] { Vejledning1Click(); });
@@ -190,38 +191,15 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::Udskriv1Click() { program.Form2()->SpeedButton1Click(); }
 
-void TForm1::nhndelse1Click() {
-  AppState& s = program.state;
-  TForm2* result = program.Form2();
-  result->show();
-  s.EventMode = 1;
-  result->Panel3->hide();
-  s.DiceCount = 0;
-  s.DistributionKind = 0;
-  result->RunEventLoop();
-  result->SetEventToolsEnabled(!s.CancelFlag);
-}
+void TForm1::nhndelse1Click() { program.Form2()->StartEventWork(EventModes::OneEvent); }
 
-// Unless the dialog was cancelled, every combined probability can be asked for afterwards, even a
-// conditional one whose condition never occurs.
-void TForm1::ohndelser1Click() {
-  AppState& s = program.state;
-  TForm2* result = program.Form2();
-  result->show();
-  s.EventMode = 2;
-  result->Panel3->show();
-  s.DiceCount = 0;
-  s.DistributionKind = 0;
-  result->RunEventLoop();
-  result->SetEventToolsEnabled(!s.CancelFlag);
-  result->SetCombinedButtonsEnabled(!s.CancelFlag);
-}
+void TForm1::ohndelser1Click() { program.Form2()->StartEventWork(EventModes::TwoEvents); }
 
 void TForm1::Vejledning1Click() { program.ShowHelp(this); }
 
 void TForm1::Omprogrammet1Click() { program.AboutBox()->exec(); }
 
-void TForm1::ShowDistribution(int kind, const char* title) {
+void TForm1::ShowDistribution(DistributionKinds kind, const char* title) {
   program.state.DistributionKind = kind;
   program.state.DistributionTitle = title;
   program.Form9()->exec();

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <memory>
 
+#include "engine/Distribution.h"
+
 class Program;
 class KeyboardRoutes;
 class QAction;
@@ -69,7 +71,7 @@ class TForm1 : public QMainWindow {
   void ohndelser1Click();
   void Vejledning1Click();
   void Omprogrammet1Click();
-  void ShowDistribution(int kind, const char* title);
+  void ShowDistribution(DistributionKinds kind, const char* title);
 
   Program& program;
   std::unique_ptr<ReportOutput> output;

@@ -64,7 +64,7 @@ void TwentyTwoEventRunsDrawn(benchmark::State& state) {
   SimulationChart data = StartSimulationChart(s);
   for (int run = 0; run < 20; ++run) {
     ReadThrowCount(s, "200");
-    AddSimulationRun(data, SimulateThrows(s, "200"));
+    AddSimulationRun(data, SimulateThrows(s));
   }
   QChart chart;
   for (auto _ : state) ShowSimulationChart(&chart, data);
@@ -170,7 +170,7 @@ BENCHMARK(OneEventWaitingActivation)->Unit(benchmark::kMillisecond)->UseManualTi
 // Three columns with a table each, among them a rare event drawn from every few throws.
 void TwoEventWaitingActivation(benchmark::State& state) {
   AppState& s = program->state;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.OutcomeCount = 46656;
   s.ProbabilityA = 7776.0 / 46656;
   s.ProbabilityB = 1.0 / 46656;

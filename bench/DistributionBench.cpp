@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Distribution.h"
+#include "reports/DistributionReport.h"
 
 namespace {
 

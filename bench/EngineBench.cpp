@@ -15,7 +15,7 @@ void Fill(EventSpec& e, const char* pattern, const char* sum) {
 void TwoEventReportPasses(benchmark::State& state) {
   AppState s;
   VectorExampleList a, b, ab;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 6;
   s.Examples = {nullptr, &a, &b, &ab};
   Fill(s.EventA, "aabb0/ab-66", "");
@@ -37,7 +37,7 @@ BENCHMARK(TwoEventReportPasses)->Unit(benchmark::kMillisecond);
 void OneEventEnumeration(benchmark::State& state) {
   AppState s;
   VectorExampleList examples;
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = 6;
   s.Examples.OneEvent = &examples;
   Fill(s.WorkingEvent, "aabb0/ab-66", "15..25");

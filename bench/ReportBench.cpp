@@ -73,7 +73,7 @@ BENCHMARK(FloorThreeWalksSixDice)->Unit(benchmark::kMicrosecond);
 // The two-event report's state with six dice, all three examples lists bound.
 struct SixDiceReport {
   explicit SixDiceReport(const char* patternA) {
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = MaxDice;
     s.Examples = {nullptr, &a, &b, &ab};
     s.EventA.PatternText = patternA;

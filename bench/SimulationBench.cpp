@@ -17,6 +17,7 @@
 #include "app/Unit1.h"
 #include "bench/ProgramMain.h"
 #include "engine/Erkl.h"
+#include "reports/SimulationReport.h"
 #include "tests/TestEvents.h"
 #include "tools/Unit8.h"
 #include "widgets/ChartPanel.h"
@@ -34,7 +35,7 @@ void Fill(EventSpec& e, const char* pattern, const char* sum) {
 
 void TwoEventSimulation(benchmark::State& state) {
   AppState s;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 6;
   Fill(s.EventA, "aabb0/ab-66", "");
   Fill(s.EventB, "6-5", "15..25");
@@ -93,7 +94,7 @@ BENCHMARK(RepeatedRunsInOneShowing)
 // the run with its three intervals.
 void PlayedRunAtFullSpeed(benchmark::State& state) {
   AppState& s = program->state;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 6;
   Fill(s.EventA, "aabb0/ab-66", "");
   Fill(s.EventB, "6-5", "15..25");

@@ -1,18 +1,20 @@
 # Helpers that build the test programs and register their tests with CTest.
 
-# zerbo_engine_test(<name>): the GoogleTest file <name>.cpp over the engine and the reports, run as
-# CTest's test <name>. The files share one program, zerbo_engine_tests, compiled in batches; the
-# test runs the suites its file defines (their names unique across the files), so each file's tests
-# still run in a process of their own.
-function(zerbo_engine_test name)
-  if(NOT TARGET zerbo_engine_tests)
-    find_package(GTest REQUIRED)
-    add_executable(zerbo_engine_tests)
-    target_link_libraries(zerbo_engine_tests PRIVATE zerbo_engine zerbo_reports GTest::gtest GTest::gtest_main)
-    set_target_properties(zerbo_engine_tests PROPERTIES AUTOMOC OFF AUTORCC OFF)  # no Qt in them
-    target_precompile_headers(zerbo_engine_tests PRIVATE <gtest/gtest.h> <string> <vector>)
-  endif()
-  target_sources(zerbo_engine_tests PRIVATE ${name}.cpp)
+# zerbo_gtest_program(<program> <libraries>...): the GoogleTest program of one folder of Qt-free
+# tests (tests/engine, tests/reports) over the libraries it tests. Its files are compiled in batches.
+function(zerbo_gtest_program program)
+  find_package(GTest REQUIRED)
+  add_executable(${program})
+  target_link_libraries(${program} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  set_target_properties(${program} PROPERTIES AUTOMOC OFF AUTORCC OFF)  # no Qt in them
+  target_precompile_headers(${program} PRIVATE <gtest/gtest.h> <string> <vector>)
+endfunction()
+
+# zerbo_gtest(<program> <name>): the GoogleTest file <name>.cpp in program, run as CTest's test
+# <name>: the test runs the suites its file defines (their names unique across the program's files),
+# so each file's tests still run in a process of their own.
+function(zerbo_gtest program name)
+  target_sources(${program} PRIVATE ${name}.cpp)
   file(STRINGS ${name}.cpp tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
   set(suites "")
   foreach(test IN LISTS tests)
@@ -21,19 +23,19 @@ function(zerbo_engine_test name)
   endforeach()
   list(REMOVE_DUPLICATES suites)
   list(JOIN suites ":" filter)
-  add_test(NAME ${name} COMMAND zerbo_engine_tests --gtest_filter=${filter})
+  add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter})
   zerbo_sanitizer_environment(${name})
-  set_property(GLOBAL APPEND PROPERTY ZERBO_ENGINE_TEST_SUITES ${suites})
+  set_property(GLOBAL APPEND PROPERTY ${program}_SUITES ${suites})
 endfunction()
 
-# zerbo_engine_tests_all_run(): a test that the files' filters together take in every test of
-# zerbo_engine_tests, so that none is left out by a suite name the filters did not find.
-function(zerbo_engine_tests_all_run)
-  get_property(suites GLOBAL PROPERTY ZERBO_ENGINE_TEST_SUITES)
+# zerbo_gtests_all_run(<program> <test>): CTest's test <test>, that the files' filters together
+# take in every test of program, so that none is left out by a suite name the filters did not find.
+function(zerbo_gtests_all_run program test)
+  get_property(suites GLOBAL PROPERTY ${program}_SUITES)
   list(JOIN suites ":" filter)
-  add_test(NAME EngineTestsAllRun
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:zerbo_engine_tests> -DFILTER=${filter} -P
-                   ${PROJECT_SOURCE_DIR}/cmake/CheckEngineTestsRun.cmake)
+  add_test(NAME ${test}
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DFILTER=${filter} -P
+                   ${PROJECT_SOURCE_DIR}/cmake/CheckTestsAllRun.cmake)
 endfunction()
 
 # zerbo_gui_test(<name> [sources...]): a Qt Test class over the windows, run offscreen as CTest's

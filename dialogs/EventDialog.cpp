@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include "reports/CriterionNames.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
 #include "widgets/Seam.h"
@@ -34,6 +35,10 @@ int ReadDiceCount(const QString& text) {
 void SetWidthInCharacters(QLineEdit* edit, int characters) {
   const QFontMetrics metrics(edit->font());
   edit->setFixedWidth(metrics.horizontalAdvance(QString(characters, QChar('0'))) + 16);
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 FilteredLineEdit* MakeField(QWidget* parent, const char* name, const QString& accepted, int maxLength,
@@ -75,12 +80,9 @@ EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, c
   f.width = MakeField(parent, names[3], ListCharacters, ListLength, ListLength + 1);
   f.max = MakeField(parent, names[4], PipDigits, 1, 2);
   f.min = MakeField(parent, names[5], PipDigits, 1, 2);
-  const QStringList spoken = {QStringLiteral("øjental"),         QStringLiteral("øjentalsum"),
-                              QStringLiteral("variation"),       QStringLiteral("bredde"),
-                              QStringLiteral("højeste øjental"), QStringLiteral("laveste øjental")};
   const QList<FilteredLineEdit*> all = f.All();
   for (qsizetype c = 0; c < all.size(); ++c) {
-    QString name = spoken[c];
+    QString name = Text(NamedCriteria[static_cast<size_t>(c)].spoken);
     name = event.isEmpty() ? name.at(0).toUpper() + name.mid(1) : event + ", " + name;
     all[c]->setAccessibleName(name);
   }
@@ -89,22 +91,20 @@ EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, c
 
 void AddCriterionRows(QGridLayout* grid, int row, const EventFields& fields) {
   QWidget* parent = grid->parentWidget();
-  auto addRow = [&](const QString& label, QWidget* field, int columnSpan) {
-    auto* name = new QLabel(label, parent);
-    name->setBuddy(field);
-    grid->addWidget(name, row, 0);
-    grid->addWidget(field, row, 1, 1, columnSpan, Qt::AlignLeft);
-    ++row;
+  const QList<FilteredLineEdit*> all = fields.All();
+  const auto label = [&](qsizetype c) {
+    auto* made = new QLabel(Text(NamedCriteria[static_cast<size_t>(c)].fieldLabel), parent);
+    made->setBuddy(all[c]);
+    return made;
   };
-  addRow(QStringLiteral("Øjental:"), fields.pattern, 3);
-  addRow(QStringLiteral("Øjentalsum:"), fields.sum, 3);
-  addRow(QStringLiteral("Variation:"), fields.variation, 3);
-  addRow(QStringLiteral("Bredde:"), fields.width, 3);
-  addRow(QStringLiteral("Øjental. Max:"), fields.max, 1);
-  auto* minLabel = new QLabel(QStringLiteral("Min:"), parent);
-  minLabel->setBuddy(fields.min);
-  grid->addWidget(minLabel, row - 1, 2, Qt::AlignRight);
-  grid->addWidget(fields.min, row - 1, 3, Qt::AlignLeft);
+  // A row each, up to Max; Min shares the row of Max.
+  const qsizetype max = all.size() - 2;
+  for (qsizetype c = 0; c <= max; ++c, ++row) {
+    grid->addWidget(label(c), row, 0);
+    grid->addWidget(all[c], row, 1, 1, c < max ? 3 : 1, Qt::AlignLeft);
+  }
+  grid->addWidget(label(max + 1), row - 1, 2, Qt::AlignRight);
+  grid->addWidget(all[max + 1], row - 1, 3, Qt::AlignLeft);
   grid->setColumnStretch(3, 1);
 }
 
@@ -180,11 +180,10 @@ void EventDialog::BitBtn2Click() {
   if (!isVisible()) return;
   seam.State().CancelFlag = true;
   seam.State().RetryFlag = false;
-  seam.EventDialogCancelled();
   QDialog::reject();
 }
 
-void EventDialog::ShowRetryMessage() { ShowMessage(this, "  Ups", retryMessage); }
+void EventDialog::ShowRetryMessage() { ShowMessage(this, EventDialogUps, retryMessage); }
 
 void EventDialog::reject() {
   if (seam.State().RetryFlag) {

@@ -123,11 +123,15 @@ struct ExampleLists {
 
 using LineList = std::vector<std::string>;
 
+// What the current work is about: no event yet, one event, or two events A and B. Kept as the
+// numbers 0, 1 and 2.
+enum class EventModes : int32_t { None = 0, OneEvent = 1, TwoEvents = 2 };
+
 struct AppState {
   AppState() : BinomialTable(MaxBinomialN + 2, 0.0) {}
 
   // Mode, size and results of the current work.
-  int32_t EventMode = 0;  // 1 = one event, 2 = two events A and B
+  EventModes EventMode = EventModes::None;
   int32_t DiceCount = 0;  // 0 = not chosen yet
   int32_t OutcomeCount = 0;
   int32_t DistributionKind = 0;

@@ -62,7 +62,8 @@ std::vector<ThrowMark> PercentRequestMarks(const AppState& s) {
   const auto ranges = AcceptedPercentRanges(s.Probability, s.WaitInput);
   if (!ranges) return {};
   std::vector<ThrowMark> marks = {{ThrowMarkKind::LeftRange, 1, ranges->Left, false}};
-  if (s.EventMode != 2) marks.push_back({ThrowMarkKind::MiddleRange, ranges->Low, ranges->High, false});
+  if (s.EventMode != EventModes::TwoEvents)
+    marks.push_back({ThrowMarkKind::MiddleRange, ranges->Low, ranges->High, false});
   return marks;
 }
 
@@ -100,7 +101,7 @@ WaitingChart BuildWaitingChart(double p, const std::string& name, std::vector<Th
 
 std::optional<double> ReportedProbability(const AppState& s, IntervalCount which) {
   if (which == IntervalEventCount) {
-    if (s.EventMode != 1) return std::nullopt;
+    if (s.EventMode != EventModes::OneEvent) return std::nullopt;
     return ExactWhenCurrent(s, s.EventCount, s.OutcomeCount, s.Probability);
   }
   const std::string* text = nullptr;
@@ -121,7 +122,7 @@ std::optional<double> ReportedProbability(const AppState& s, IntervalCount which
     default:
       return std::nullopt;
   }
-  if (s.EventMode == 1) return std::nullopt;
+  if (s.EventMode == EventModes::OneEvent) return std::nullopt;
   const auto fraction = ReadFraction(*text);
   if (!fraction) return std::nullopt;
   return ExactWhenCurrent(s, fraction->Count, fraction->Outcomes, p);
@@ -129,7 +130,7 @@ std::optional<double> ReportedProbability(const AppState& s, IntervalCount which
 
 SimulationChart StartSimulationChart(const AppState& s) {
   SimulationChart chart;
-  const bool oneEvent = s.EventMode == 1;
+  const bool oneEvent = s.EventMode == EventModes::OneEvent;
   const std::vector<IntervalCount> events =
       oneEvent ? std::vector<IntervalCount>{IntervalEventCount}
                : std::vector<IntervalCount>{IntervalCountA, IntervalCountB, IntervalCountAB};

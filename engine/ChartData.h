@@ -40,7 +40,7 @@ struct ThrowMark {
   bool OpenEnd = false;  // the range goes on past Last: "throw First or later"
 };
 
-// The throws of the range request in WaitInput, read as RangeToPercentLine reads it with WaitLimit:
+// The throws of the range request in WaitInput, read as AnswerRangeRequest reads it with WaitLimit:
 // lo .. hi, or lo and later when hi < lo. None when the request is refused.
 std::vector<ThrowMark> RangeRequestMarks(const AppState& s);
 

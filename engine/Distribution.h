@@ -1,5 +1,5 @@
 // The distribution tables: how the pip sum, width, variation, highest or lowest pip of a throw is
-// distributed over every outcome of 1 to 6 dice, and the lines of the table.
+// distributed over every outcome of 1 to 6 dice. The table's lines are reports/DistributionReport.h.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,10 @@
 
 #include "engine/AppState.h"
 
-// The values of DistributionKind that the "Fordelinger" menu sets.
+// The values of DistributionKind that the "Fordelinger" menu sets, and the none an event command
+// leaves.
 enum DistributionKinds : int32_t {
+  NoDistribution = 0,
   SumDistribution = 1,
   WidthDistribution = 2,
   VariationDistribution = 3,
@@ -54,11 +56,3 @@ struct DistributionRows {
   double S2 = 0.0;
 };
 DistributionRows CountedRows(const AppState& s);
-
-// The table of the last computation: title and dice count, a row per value that occurs with its
-// fraction and the cumulative fraction, then mean, variance and standard deviation. No lines
-// before the first computation.
-LineList BuildDistributionTable(const AppState& s);
-// The line of the table's first row: after a blank line, the title, a blank line, the column
-// heads and a blank line.
-inline constexpr int DistributionFirstRowLine = 5;

@@ -400,7 +400,7 @@ void CombineAndCount(AppState& s) {
   s.EventOccurs = AllGivenCriteriaHit(s);
   if (s.EventOccurs && !s.QuietMode) {
     ++s.EventCount;
-    if (s.EventMode == 1) AppendExample(s, s.Examples.OneEvent);
+    if (s.EventMode == EventModes::OneEvent) AppendExample(s, s.Examples.OneEvent);
   }
 }
 
@@ -430,7 +430,8 @@ void EnumerateOneEvent(AppState& s) {
   RunCriterionTests(s);
   s.EventOccurs = AllGivenCriteriaHit(s);
   LeaveLastOutcome(s);
-  if (list != nullptr && s.EventMode == 1) ListOneEvent(s.DiceCount, hits, givenBits, s.EventCount, list);
+  if (list != nullptr && s.EventMode == EventModes::OneEvent)
+    ListOneEvent(s.DiceCount, hits, givenBits, s.EventCount, list);
   if (list != nullptr) list->ShowFirstLine();
 }
 
@@ -451,7 +452,7 @@ void EnumerateTwoEvents(AppState& s) {
 TwoEventPasses EnumerateTwoEventReport(AppState& s) {
   TwoEventPasses passes;
   ExampleList* oneEventList = s.QuietMode ? nullptr : s.Examples.OneEvent;
-  if (!DiceCountUsable(s) || (oneEventList != nullptr && s.EventMode == 1)) {
+  if (!DiceCountUsable(s) || (oneEventList != nullptr && s.EventMode == EventModes::OneEvent)) {
     // Nothing to share: the passes one after the other (in one-event mode each lists its throws).
     passes.A = OwnPass(s, s.EventA);
     passes.B = OwnPass(s, s.EventB);

@@ -9,7 +9,6 @@
 #include "engine/Distribution.h"
 #include "engine/Enumeration.h"
 #include "engine/FaceCombos.h"
-#include "engine/NumberFormat.h"
 #include "engine/ValueLists.h"
 
 namespace {
@@ -28,11 +27,12 @@ ComboFlags Occurs(int dice, EventSpec event) {
   return EventOnCombos(dice, event, pattern.groups, pattern.slashAfter, pattern.groupCount);
 }
 
-// How a one-event listing is grouped: by the quantity of the first given criterion.
+// How a one-event listing is grouped: by the quantity of the first given criterion, or by the
+// shape of the throw for a pattern.
 struct Grouping {
-  const char* title = nullptr;  // null: one group for all
-  int32_t (*key)(const FaceCombo&) = nullptr;
-  bool shape = false;  // titled by the shape of the throw
+  Criterion quantity = CritSum;
+  int32_t (*key)(const FaceCombo&) = nullptr;  // null: one group for all
+  bool shape = false;
 };
 
 int32_t SumKey(const FaceCombo& c) { return c.sum; }
@@ -52,17 +52,17 @@ Grouping GroupingOf(const EventSpec& event) {
     if (!IsGiven(event.*c.text)) continue;
     switch (c.criterion) {
       case CritPattern:
-        return {"Form", ShapeKey, true};
+        return {CritPattern, ShapeKey, true};
       case CritSum:
-        return {"Øjentalsum", SumKey};
+        return {CritSum, SumKey};
       case CritVariation:
-        return {"Variation", VariationKey};
+        return {CritVariation, VariationKey};
       case CritWidth:
-        return {"Bredde", WidthKey};
+        return {CritWidth, WidthKey};
       case CritMax:
-        return {"Max", HighestKey};
+        return {CritMax, HighestKey};
       case CritMin:
-        return {"Min", LowestKey};
+        return {CritMin, LowestKey};
       default:
         break;
     }
@@ -70,22 +70,37 @@ Grouping GroupingOf(const EventSpec& event) {
   return {};
 }
 
-// The quantity of a distribution table of kind on a combination, and its name.
-std::pair<const char*, int32_t (*)(const FaceCombo&)> DistributionQuantity(int32_t kind) {
+// The quantity of a distribution table of kind on a combination, as the criterion of that quantity.
+std::pair<Criterion, int32_t (*)(const FaceCombo&)> DistributionQuantity(int32_t kind) {
   switch (kind) {
     case SumDistribution:
-      return {"Øjentalsum", SumKey};
+      return {CritSum, SumKey};
     case WidthDistribution:
-      return {"Bredde", WidthKey};
+      return {CritWidth, WidthKey};
     case VariationDistribution:
-      return {"Variation", VariationKey};
+      return {CritVariation, VariationKey};
     case MaxDistribution:
-      return {"Max", HighestKey};
+      return {CritMax, HighestKey};
     case MinDistribution:
-      return {"Min", LowestKey};
+      return {CritMin, LowestKey};
     default:
-      return {nullptr, nullptr};
+      return {CritSum, nullptr};
   }
+}
+
+OutcomeGroup PartGroup(OutcomePart part) {
+  OutcomeGroup group;
+  group.kind = OutcomeGroupKind::Part;
+  group.part = part;
+  return group;
+}
+
+OutcomeGroup QuantityGroup(Criterion quantity, int32_t value) {
+  OutcomeGroup group;
+  group.kind = OutcomeGroupKind::Quantity;
+  group.quantity = quantity;
+  group.value = value;
+  return group;
 }
 
 // Fills the listing's rows from picked, group by group in the order of the groups and each group
@@ -114,12 +129,12 @@ void FillRows(OutcomeListing& listing, const std::vector<Picked>& picked) {
   listing.total = running;
 }
 
-// Groups keyed by a quantity, in ascending order of the key; titles from name and the quantity.
+// Groups keyed by a quantity or the shape, in ascending order of the key.
 void ListKeyed(OutcomeListing& listing, const std::vector<const FaceCombo*>& combos,
                const Grouping& grouping) {
   std::vector<Picked> picked;
   if (grouping.key == nullptr) {
-    listing.groups.push_back({"Alle kombinationer"});
+    listing.groups.push_back({});
     for (const FaceCombo* c : combos) picked.push_back({c, 0});
     FillRows(listing, picked);
     return;
@@ -129,8 +144,12 @@ void ListKeyed(OutcomeListing& listing, const std::vector<const FaceCombo*>& com
   std::map<int32_t, int> index;
   for (const auto& [key, example] : keys) {
     index[key] = static_cast<int>(listing.groups.size());
-    const std::string value = grouping.shape ? ShapeText(example->sorted) : Plain(key);
-    listing.groups.push_back({std::string(grouping.title) + " " + value});
+    OutcomeGroup group = QuantityGroup(grouping.quantity, key);
+    if (grouping.shape) {
+      group.kind = OutcomeGroupKind::Shape;
+      group.shape = example->sorted;
+    }
+    listing.groups.push_back(group);
   }
   for (const FaceCombo* c : combos) picked.push_back({c, index[grouping.key(*c)]});
   FillRows(listing, picked);
@@ -177,13 +196,13 @@ OutcomeListing ListOutcomes(const OutcomeRequest& request, bool listNeither) {
       break;
     }
     case OutcomeSource::DistributionRow: {
-      const auto [name, quantity] = DistributionQuantity(request.distributionKind);
+      const auto [criterion, quantity] = DistributionQuantity(request.distributionKind);
       if (quantity == nullptr) break;
       std::vector<const FaceCombo*> met;
       for (const FaceCombo& c : combos) {
         if (quantity(c) == request.value) met.push_back(&c);
       }
-      listing.groups.push_back({std::string(name) + " " + Plain(request.value)});
+      listing.groups.push_back(QuantityGroup(criterion, request.value));
       std::vector<Picked> picked;
       for (const FaceCombo* c : met) picked.push_back({c, 0});
       FillRows(listing, picked);
@@ -192,8 +211,9 @@ OutcomeListing ListOutcomes(const OutcomeRequest& request, bool listNeither) {
     case OutcomeSource::TwoEvents: {
       const ComboFlags a = Occurs(dice, request.event);
       const ComboFlags b = Occurs(dice, request.eventB);
-      listing.groups = {{"A og B"}, {"A men ikke B"}, {"B men ikke A"}};
-      if (listNeither) listing.groups.push_back({"Hverken A eller B"});
+      listing.groups = {PartGroup(OutcomePart::Both), PartGroup(OutcomePart::OnlyA),
+                        PartGroup(OutcomePart::OnlyB)};
+      if (listNeither) listing.groups.push_back(PartGroup(OutcomePart::Neither));
       listing.neitherListed = listNeither;
       std::vector<Picked> picked;
       for (size_t r = 0; r < combos.size(); ++r) {

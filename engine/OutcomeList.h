@@ -1,6 +1,7 @@
 // The outcomes behind a count: the face-count combinations whose ordered throws make up the count
 // of an event, of two events split into their four parts, or of one row of a distribution table,
-// each with the number of ordered throws it stands for, in groups with their subtotals.
+// each with the number of ordered throws it stands for, in groups with their subtotals. The
+// groups' titles and the listing's lines are reports/OutcomeReport.h.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +29,17 @@ struct OutcomeRequest {
 // The parts of two events, in the order they are listed.
 enum class OutcomePart { Both = 0, OnlyA, OnlyB, Neither };
 
+// What the combinations of a group share: nothing (all of them), their shape, one value of a
+// criterion's quantity, or one part of two events.
+enum class OutcomeGroupKind { All, Shape, Quantity, Part };
+
 // One group of combinations with what they add up to.
 struct OutcomeGroup {
-  std::string title;  // "Øjentalsum 10", "Form aab", "A og B", ...
+  OutcomeGroupKind kind = OutcomeGroupKind::All;
+  FaceCountArray shape{};                // Shape: the dice alike, most first (as SortedCounts)
+  Criterion quantity = CritSum;          // Quantity: the sum, variation, width, max or min
+  int32_t value = 0;                     // Quantity: its value
+  OutcomePart part = OutcomePart::Both;  // Part
   int32_t combinations = 0;
   int32_t subtotal = 0;  // ordered throws of its combinations
 };

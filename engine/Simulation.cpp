@@ -22,14 +22,6 @@ bool TestLoadedEvent(AppState& s, const EventSpec& event) {
   return s.EventOccurs;
 }
 
-// Appends the count's interval line; within a run the count lies in 0 .. SimThrowCount, so the
-// interval is always found.
-void AppendInterval(const SimulatedCount& count, LineList& block) {
-  if (!count.Interval) return;
-  block.push_back(" 90%-konfidensinterval: " + Fixed(count.Interval->Lower, 5, 3) + " .. " +
-                  Fixed(count.Interval->Upper, 5, 3));
-}
-
 SimulatedCount CountWithInterval(AppState& s, IntervalCount which, int32_t count) {
   return {which, count, ComputeConfidenceInterval(s, which)};
 }
@@ -62,11 +54,11 @@ void DrawThrow(AppState& s) {
   CountFaces(s);
 }
 
-SimulationSteps::SimulationSteps(AppState& s, std::string_view countText) : s(s), countText(countText) {
+SimulationSteps::SimulationSteps(AppState& s) : s(s) {
   if (s.SimThrowCount < MinSimThrows || s.SimThrowCount > MaxSimThrows) return;
   if (s.DiceCount < 1 || s.DiceCount > MaxDice) return;
   throws = s.SimThrowCount;
-  oneEvent = s.EventMode == 1;
+  oneEvent = s.EventMode == EventModes::OneEvent;
   running.resize(oneEvent ? 1 : 3);
   for (std::vector<int32_t>& counts : running) counts.reserve(static_cast<size_t>(throws));
   s.CountA = 0;
@@ -104,26 +96,6 @@ int32_t SimulationSteps::Step(int32_t most) {
   return count;
 }
 
-LineList SimulationSteps::PlayingLines() const {
-  LineList block;
-  if (Refused()) return block;
-  block.insert(block.end(), {" ", " Antal kast: " + Plain(Thrown()) + " af " + Plain(throws), " "});
-  const auto now = [this](size_t event) { return running[event].empty() ? 0 : running[event].back(); };
-  if (oneEvent) {
-    block.push_back(std::string(s.CombinedEvent ? " Antal forekomster af kombineret hændelse: "
-                                                : " Antal forekomster af hændelsen: ") +
-                    Plain(now(0)));
-    block.push_back(" ");
-  } else {
-    const char* names[] = {"A", "B", "A*B"};
-    for (size_t e = 0; e < 3; ++e) {
-      block.push_back(" Antal forekomster af " + std::string(names[e]) + ": " + Plain(now(e)));
-      block.push_back(" ");
-    }
-  }
-  return block;
-}
-
 SimulationRun SimulationSteps::Finish() {
   SimulationRun run;
   if (Refused() || finished) return run;
@@ -135,38 +107,21 @@ SimulationRun SimulationSteps::Finish() {
   s.SimThrowCount = throws;  // the intervals are for this run's throws
   run.Throws = throws;
   run.Running = running;
-  LineList& block = run.Lines;
-  block.insert(block.end(), {" ", " Antal kast: " + countText, " "});
   if (oneEvent) {
     s.EventCount = running[0].back();
-    const char* label =
-        s.CombinedEvent ? " Antal forekomster af kombineret hændelse: " : " Antal forekomster af hændelsen: ";
-    block.push_back(label + Plain(s.EventCount));
-    block.push_back(" ");
     run.Counts.push_back(CountWithInterval(s, IntervalEventCount, s.EventCount));
-    AppendInterval(run.Counts.back(), block);
   } else {
-    const struct {
-      const char* name;
-      int32_t count;
-      IntervalCount which;
-    } events[] = {{"A", s.CountA, IntervalCountA},
-                  {"B", s.CountB, IntervalCountB},
-                  {"A*B", s.CountAB, IntervalCountAB}};
-    for (const auto& event : events) {
-      block.push_back(" Antal forekomster af " + std::string(event.name) + ": " + Plain(event.count));
-      run.Counts.push_back(CountWithInterval(s, event.which, event.count));
-      AppendInterval(run.Counts.back(), block);
-      block.push_back(" ");
-    }
+    run.Counts.push_back(CountWithInterval(s, IntervalCountA, s.CountA));
+    run.Counts.push_back(CountWithInterval(s, IntervalCountB, s.CountB));
+    run.Counts.push_back(CountWithInterval(s, IntervalCountAB, s.CountAB));
   }
   s.EventCount = keptEventCount;
   s.SimThrowCount = keptThrowCount;
   return run;
 }
 
-SimulationRun SimulateThrows(AppState& s, std::string_view countText) {
-  SimulationSteps run(s, countText);
+SimulationRun SimulateThrows(AppState& s) {
+  SimulationSteps run(s);
   return run.Finish();
 }
 
@@ -183,5 +138,3 @@ StartValue ReadStartValue(std::string_view text) {
   }
   return {StartValueCheck::Accepted, static_cast<uint32_t>(value)};
 }
-
-LineList RunSimulation(AppState& s, std::string_view countText) { return SimulateThrows(s, countText).Lines; }

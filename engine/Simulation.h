@@ -1,4 +1,5 @@
 // The throw simulation: reading the number of throws, and the throws with their counts and intervals.
+// The report block of a run is reports/SimulationReport.h.
 #pragma once
 
 #include <cstdint>
@@ -40,11 +41,9 @@ struct SimulatedCount {
 // run: entry i holds the count after throw i + 1.
 using RunningCounts = std::vector<std::vector<int32_t>>;
 
-// A run: its report block, the number of throws, and the counts behind the block (the event in
-// one-event mode; A, B and A*B otherwise), with the counts after each throw. A refused run has no
-// lines and no counts.
+// A run: the number of throws, and the counts (the event in one-event mode; A, B and A*B otherwise)
+// with their intervals and the counts after each throw. A refused run has no throws and no counts.
 struct SimulationRun {
-  LineList Lines;
   int32_t Throws = 0;
   std::vector<SimulatedCount> Counts;
   RunningCounts Running;
@@ -52,15 +51,15 @@ struct SimulationRun {
 
 // A run thrown a few throws at a time, so that a window can show it as it goes; SimulateThrows
 // throws one all at once. Each throw is drawn and judged as SimulateThrows does it, so a run gives
-// the same throws, counts and block however it is split. Between steps the state holds what the
+// the same throws and counts however it is split. Between steps the state holds what the
 // run has done so far: EventCount as the report left it, CountA, CountB and CountAB the counts of
 // the throws made. The state must outlive the run.
 class SimulationSteps {
  public:
-  // A run of SimThrowCount throws with countText as typed; counts start at zero. Refused (nothing
-  // to throw, nothing changed) when SimThrowCount is outside MinSimThrows .. MaxSimThrows or
-  // DiceCount outside 1 .. MaxDice.
-  SimulationSteps(AppState& s, std::string_view countText);
+  // A run of SimThrowCount throws; counts start at zero. Refused (nothing to throw, nothing
+  // changed) when SimThrowCount is outside MinSimThrows .. MaxSimThrows or DiceCount outside
+  // 1 .. MaxDice.
+  explicit SimulationSteps(AppState& s);
   SimulationSteps(const SimulationSteps&) = delete;
   SimulationSteps& operator=(const SimulationSteps&) = delete;
 
@@ -68,21 +67,19 @@ class SimulationSteps {
   int32_t Throws() const { return throws; }
   int32_t Thrown() const { return running.empty() ? 0 : static_cast<int32_t>(running.front().size()); }
   bool Done() const { return Thrown() >= throws; }
+  // The one event is counted, not A, B and A*B.
+  bool OneEvent() const { return oneEvent; }
   const RunningCounts& Running() const { return running; }
 
   // Makes up to most more throws; returns how many were made.
   int32_t Step(int32_t most);
 
-  // The block while the run goes on: the throws made of the run's throws, and each count so far.
-  LineList PlayingLines() const;
-
-  // Makes the throws left and returns the whole run with its block and intervals, as
-  // SimulateThrows gives it. A refused or finished run gives no block.
+  // Makes the throws left and returns the whole run with its intervals, as SimulateThrows gives it.
+  // A refused or finished run gives no throws.
   SimulationRun Finish();
 
  private:
   AppState& s;
-  const std::string countText;
   int32_t throws = 0;
   bool oneEvent = true;
   bool finished = false;
@@ -104,12 +101,8 @@ inline constexpr std::string_view StartValueRefusedText =
 // 4294967295. Any other text is refused.
 StartValue ReadStartValue(std::string_view text);
 
-// Throws the dice SimThrowCount times and returns the run with its report block: the count as typed
-// (countText), the count of the event (one-event mode) or of A, B and A*B (any other mode), each
-// with its 90% confidence interval. EventCount is left as it was; CountA, CountB and CountAB keep
-// the simulated counts. Refused with no block and nothing changed when SimThrowCount is outside
-// MinSimThrows .. MaxSimThrows or DiceCount outside 1 .. MaxDice.
-SimulationRun SimulateThrows(AppState& s, std::string_view countText);
-
-// The report block of SimulateThrows.
-LineList RunSimulation(AppState& s, std::string_view countText);
+// Throws the dice SimThrowCount times and returns the run: the count of the event (one-event mode)
+// or of A, B and A*B (any other mode), each with its 90% confidence interval. EventCount is left as
+// it was; CountA, CountB and CountAB keep the simulated counts. Refused with no throws and nothing
+// changed when SimThrowCount is outside MinSimThrows .. MaxSimThrows or DiceCount outside 1 .. MaxDice.
+SimulationRun SimulateThrows(AppState& s);

@@ -93,17 +93,6 @@ PercentRanges RangesForPercent(double p, double percent) {
   return {x, ThrowsForFraction(p, x).Last, ThrowsForFraction(p, xl).Last, ThrowsForFraction(p, xu).Last};
 }
 
-std::string PercentLine(bool twoEvents, const PercentRanges& ranges) {
-  std::string line = Fixed(100.0 * ranges.Fraction, 8, 2);
-  if (twoEvents) return line + " %*  " + Int(1, 5) + " .. " + Plain(ranges.Left);
-  const std::string leftEnd = Plain(ranges.Left);
-  const std::string lowEnd = Plain(ranges.Low);
-  const int pad = 12 - static_cast<int>(leftEnd.size() + lowEnd.size());
-  line += " %      " + Int(1, 5) + " .. " + leftEnd;
-  if (pad > 0) line.append(static_cast<size_t>(pad), ' ');
-  return line + lowEnd + " .. " + Plain(ranges.High);
-}
-
 }  // namespace
 
 void ComputeWaitingMoments(AppState& s) {
@@ -153,28 +142,35 @@ std::optional<ThrowRange> ParseThrowRange(std::string_view text, int32_t waitLim
   return ThrowRange{lo->Value, hi->Value};
 }
 
-void RangeToPercentLine(AppState& s) {
+std::optional<RangeAnswer> AnswerRangeRequest(AppState& s) {
   s.CancelFlag = false;
   const double p = s.Probability;
   const auto range = ParseThrowRange(s.WaitInput, s.WaitLimit);
-  if (!IsWaitingProbability(p) || !range) return RefuseInput(s);
-  if (range->Lo == 0) return RejectWithMessage(s, RangeZeroErrorText);
-
-  std::string line = Fixed(100.0 * RangeProbability(p, *range), 8, 2) + " %";
-  line += s.EventMode == 2 ? std::string(3, ' ') : std::string(42, ' ');
-  line += Int(range->Lo, 5) + " .. " + Plain(range->Hi);
-  if (s.EventMode == 2) line += " *";
-  s.WaitLine = line;
+  if (!IsWaitingProbability(p) || !range) {
+    RefuseInput(s);
+    return std::nullopt;
+  }
+  if (range->Lo == 0) {
+    RejectWithMessage(s, RangeZeroErrorText);
+    return std::nullopt;
+  }
+  return RangeAnswer{*range, RangeProbability(p, *range)};
 }
 
-void PercentToRangeLine(AppState& s) {
+std::optional<PercentRanges> AnswerPercentRequest(AppState& s) {
   s.CancelFlag = false;
   s.RangeStatus = 0;
   const double p = s.Probability;
   const auto percent = ReadPercent(s.WaitInput);
-  if (!IsWaitingProbability(p) || !percent) return RefuseInput(s);
-  if (!(*percent <= HighestPercent)) return RejectWithMessage(s, PercentTooHighErrorText);
-  s.WaitLine = PercentLine(s.EventMode == 2, RangesForPercent(p, *percent));
+  if (!IsWaitingProbability(p) || !percent) {
+    RefuseInput(s);
+    return std::nullopt;
+  }
+  if (!(*percent <= HighestPercent)) {
+    RejectWithMessage(s, PercentTooHighErrorText);
+    return std::nullopt;
+  }
+  return RangesForPercent(p, *percent);
 }
 
 std::optional<PercentRanges> AcceptedPercentRanges(double p, std::string_view text) {

@@ -1,4 +1,5 @@
 // Waiting-time statistics: the distribution of the number of throws until an event first occurs.
+// The request lines that answer a range or a percentage are reports/WaitingReport.h.
 #pragma once
 
 #include <array>
@@ -48,8 +49,18 @@ int32_t WaitLimitFor(double p);
 // safely is refused: five or more characters without "..", a sign, or a number beyond 32 bits.
 std::optional<ThrowRange> ParseThrowRange(std::string_view text, int32_t waitLimit);
 
-// Answers the range in WaitInput with its probability in WaitLine, or sets CancelFlag.
-void RangeToPercentLine(AppState& s);
+// A range request answered: the range as read, and the probability that the event first occurs in
+// it (throw Lo or later when Hi < Lo).
+struct RangeAnswer {
+  ThrowRange Range;
+  double Probability = 0.0;
+};
+
+// Answers the range in WaitInput, its open upper end WaitLimit, for p = Probability; CancelFlag is
+// cleared first. Refused (no value, CancelFlag set) with RangeStatus -1 and RangeZeroErrorText for
+// a range from 0, and with RangeStatus 0 and InputErrorText for a range that cannot be read or a p
+// outside 0 < p < 1.
+std::optional<RangeAnswer> AnswerRangeRequest(AppState& s);
 
 // The ranges that answer a percentage: the first occurrence lies in 1 .. Left with probability
 // Fraction, and Low .. High is the middle range that leaves (1 - Fraction) / 2 on either side.
@@ -64,8 +75,10 @@ struct PercentRanges {
 // request is refused (text not a percentage, above 99.9, or p outside 0 < p < 1).
 std::optional<PercentRanges> AcceptedPercentRanges(double p, std::string_view text);
 
-// Answers the percentage in WaitInput with its left and middle ranges in WaitLine, or sets CancelFlag.
-void PercentToRangeLine(AppState& s);
+// Answers the percentage in WaitInput for p = Probability with its left and middle ranges;
+// CancelFlag and RangeStatus are cleared first. Refused as a range is, with RangeStatus -1 and
+// PercentTooHighErrorText above 99.9.
+std::optional<PercentRanges> AnswerPercentRequest(AppState& s);
 
 // Fractile row i (1..9) with the given separator, also stored in FractileLines[i]. Returns an empty
 // text and changes nothing for an i outside 1..9 or a Probability outside 0 < p < 1.

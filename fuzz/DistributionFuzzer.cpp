@@ -4,6 +4,7 @@
 
 #include "engine/Distribution.h"
 #include "fuzz/FuzzInput.h"
+#include "reports/DistributionReport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);
   AppState& s = FreshState();
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = in.Dice(0);
   s.WorkingEvent = EventFromLines(in, 1);
   VectorExampleList examples;
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t outcomes = OutcomesOf(s.DiceCount);
   FUZZ_CHECK(s.OutcomeCount == outcomes);
   FUZZ_CHECK(s.EventCount >= 0 && s.EventCount <= outcomes);
-  for (const ReportCriterion& row : ReportCriteria) {
+  for (const NamedCriterion& row : NamedCriteria) {
     if (!IsGiven(s.WorkingEvent.*row.text)) continue;
     const int32_t hits = s.HitCounters[row.criterion];
     FUZZ_CHECK(hits >= 0 && hits <= outcomes && s.EventCount <= hits);

@@ -40,7 +40,7 @@ bool PatternHit(AppState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);
   AppState& s = FreshState();
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = in.Dice(0);
   s.WorkingEvent.PatternText = in.Line(1);
   const bool retryBefore = in.Line(3) == "r";

@@ -9,6 +9,7 @@
 #include "engine/Simulation.h"
 #include "engine/ValueLists.h"
 #include "fuzz/FuzzInput.h"
+#include "reports/SimulationReport.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AppState& s = FreshState();
   const BinomialTableLoan loan(s);
   const std::string countText = in.Line(0);
-  s.EventMode = in.Line(1) == "2" ? 2 : 1;
+  s.EventMode = in.Line(1) == "2" ? EventModes::TwoEvents : EventModes::OneEvent;
   s.DiceCount = in.Dice(2);
   s.EventCount = 123;
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Long runs cost the fuzzer time without reaching new code; the window runs up to 2000.
   if (check != ThrowCountCheck::Accepted || s.SimThrowCount > 200) return 0;
 
-  if (s.EventMode == 1) {
+  if (s.EventMode == EventModes::OneEvent) {
     s.WorkingEvent = EventFromLines(in, 3);
     ParseEventLists(s.WorkingEvent);
     ParsePattern(s);
@@ -73,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const LineList lines = RunSimulation(s, countText);
   FUZZ_CHECK(s.EventCount == 123);
-  FUZZ_CHECK(lines.size() == (s.EventMode == 1 ? 6u : 12u));
+  FUZZ_CHECK(lines.size() == (s.EventMode == EventModes::OneEvent ? 6u : 12u));
   FUZZ_CHECK(lines[1] == " Antal kast: " + countText);
   FUZZ_CHECK(examples.Count() <= ExampleLimit);
   for (int i = 0; i < examples.Count(); ++i) FUZZ_CHECK(IsThrowText(examples.Line(i), s.DiceCount));
-  if (s.EventMode == 1) {
+  if (s.EventMode == EventModes::OneEvent) {
     CheckInterval(lines[5]);
   } else {
     FUZZ_CHECK(s.CountAB <= s.CountA && s.CountAB <= s.CountB && s.CountA <= s.SimThrowCount &&

@@ -23,7 +23,7 @@ bool TestOneThrow(AppState& s, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);
   AppState& s = FreshState();
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = in.Dice(0);
   s.WorkingEvent = EventFromLines(in, 1);
   ParseEventLists(s.WorkingEvent);

@@ -30,7 +30,7 @@ size_t SectionLines(const EventSpec& e) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);
   AppState& s = FreshState();
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = in.Dice(0);
   s.EventA = EventFromLines(in, 1);
   s.EventB = EventFromLines(in, 7);

@@ -7,6 +7,7 @@
 
 #include "engine/Waiting.h"
 #include "fuzz/FuzzInput.h"
+#include "reports/WaitingReport.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void CheckPercent(const std::string& line, const std::string& word) {
 
 void CheckRangeLine(const AppState& s) {
   const std::vector<std::string> w = Words(s.WaitLine);
-  const bool two = s.EventMode == 2;
+  const bool two = s.EventMode == EventModes::TwoEvents;
   FUZZ_CHECK(w.size() == (two ? 6u : 5u));
   CheckPercent(s.WaitLine, w[0]);
   FUZZ_CHECK(w[1] == "%" && w[3] == "..");
@@ -74,7 +75,7 @@ void CheckRangeLine(const AppState& s) {
 
 void CheckPercentLine(const AppState& s) {
   const std::vector<std::string> w = Words(s.WaitLine);
-  const bool two = s.EventMode == 2;
+  const bool two = s.EventMode == EventModes::TwoEvents;
   FUZZ_CHECK(w.size() == (two ? 5u : 8u));
   CheckPercent(s.WaitLine, w[0]);
   FUZZ_CHECK(w[1] == (two ? "%*" : "%") && w[2] == "1" && w[3] == "..");
@@ -94,14 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzLines in(data, size);
   AppState& s = FreshState();
   s.Probability = ProbabilityFrom(in.Line(0));
-  s.EventMode = in.Line(1) == "2" ? 2 : 1;
+  s.EventMode = in.Line(1) == "2" ? EventModes::TwoEvents : EventModes::OneEvent;
 
   // The window's report: moments, fractile rows, and the open upper end of a range.
   ComputeWaitingMoments(s);
   FUZZ_CHECK(s.MeanText.rfind("   Middeltal :", 0) == 0);
   int32_t lastBefore = 0;
   for (int i = 1; i <= 9; ++i) {
-    BuildFractileRow(s, i, s.EventMode == 2 ? " %   " : " %        ");
+    BuildFractileRow(s, i, s.EventMode == EventModes::TwoEvents ? " %   " : " %        ");
     const int32_t last = ThrowsForFraction(s.Probability, FractileFractions[static_cast<size_t>(i)]).Last;
     FUZZ_CHECK(last >= lastBefore);
     lastBefore = last;

@@ -38,10 +38,10 @@ LineList OneEventReportLines(AppState& s) {
   lines.push_back(" ");
 
   EnumerateOneEvent(s);
-  for (const ReportCriterion& row : ReportCriteria) {
+  for (const NamedCriterion& row : NamedCriteria) {
     const std::string& text = s.WorkingEvent.*row.text;
     if (!IsGiven(text)) continue;
-    lines.push_back(Concat(row.label, text));
+    lines.push_back(ReportLabel(row) + text);
     lines.push_back(ProbabilityLine(OneEventProbabilityLabel, s.HitCounters[row.criterion], s.OutcomeCount));
     lines.push_back(" ");
   }

@@ -7,21 +7,7 @@
 #include <string_view>
 
 #include "engine/AppState.h"
-
-// One criterion as the reports list it: the label of its first line, its text, its counter.
-struct ReportCriterion : EventCriterion {
-  std::string_view label;
-};
-
-// The criteria in the order the reports list them, with their labels.
-inline constexpr std::array<ReportCriterion, CriterionCount> ReportCriteria{{
-    {EventCriteria[0], " Øjental: "},
-    {EventCriteria[1], " Øjentalsum: "},
-    {EventCriteria[2], " Variation: "},
-    {EventCriteria[3], " Bredde: "},
-    {EventCriteria[4], " Max: "},
-    {EventCriteria[5], " Min: "},
-}};
+#include "reports/CriterionNames.h"
 
 // The label of the one-event report's probability lines.
 inline constexpr std::string_view OneEventProbabilityLabel = "      Sandsynlighed:";

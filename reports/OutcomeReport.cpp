@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Erkl.h"
+#include "reports/CriterionNames.h"
 #include "reports/OneEventReport.h"
 #include "reports/TwoEventReport.h"
 
@@ -28,10 +29,10 @@ std::string Throws(int32_t n) { return Plain(n) + (n == 1 ? " ordnet kast" : " o
 // The event's criteria as the report writes them, each line after prefix.
 void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefix) {
   bool any = false;
-  for (const ReportCriterion& row : ReportCriteria) {
+  for (const NamedCriterion& row : NamedCriteria) {
     const std::string& text = event.*row.text;
     if (!IsGiven(text)) continue;
-    lines.push_back(std::string(prefix) + std::string(row.label) + text);
+    lines.push_back(std::string(prefix) + ReportLabel(row) + text);
     any = true;
   }
   if (!any) lines.push_back(std::string(prefix) + " ingen betingelse: hvert kast");
@@ -81,8 +82,35 @@ std::string OutcomeRowLine(const OutcomeRow& row) {
   return "   " + pips + Int(row.orderings, 9) + Int(row.runningTotal, 9);
 }
 
+std::string OutcomeGroupTitle(const OutcomeGroup& group) {
+  switch (group.kind) {
+    case OutcomeGroupKind::All:
+      break;
+    case OutcomeGroupKind::Shape:
+      return "Form " + ShapeText(group.shape);
+    case OutcomeGroupKind::Quantity:
+      return std::string(NamedCriterionOf(group.quantity).name) + " " + Plain(group.value);
+    case OutcomeGroupKind::Part:
+      switch (group.part) {
+        case OutcomePart::Both:
+          return "A og B";
+        case OutcomePart::OnlyA:
+          return "A men ikke B";
+        case OutcomePart::OnlyB:
+          return "B men ikke A";
+        case OutcomePart::Neither:
+          return "Hverken A eller B";
+      }
+      break;
+  }
+  return "Alle kombinationer";
+}
+
 std::string OutcomeGroupLine(const OutcomeGroup& group) {
-  return " " + group.title + ": " + Combinations(group.combinations) + ", " + Throws(group.subtotal);
+  std::string line(" ");  // appended to, not " " + title: GCC 12 warns falsely (-Wrestrict) on that
+  line += OutcomeGroupTitle(group);
+  line += ": " + Combinations(group.combinations) + ", " + Throws(group.subtotal);
+  return line;
 }
 
 std::string OutcomeTotalLine(std::string_view label, int32_t count, int32_t outcomes) {

@@ -10,6 +10,11 @@
 inline constexpr const char* OutcomeColumnHeads = "   Kombination  Ordninger    I alt";
 std::string OutcomeRowLine(const OutcomeRow& row);
 
+// The title of a group: "Alle kombinationer", "Form aab" (the shape as a pip pattern),
+// "Øjentalsum 10" (the criterion's name and the value), or "A og B", "A men ikke B", "B men ikke A",
+// "Hverken A eller B".
+std::string OutcomeGroupTitle(const OutcomeGroup& group);
+
 // The line that heads a group: its title, its combinations and its subtotal.
 std::string OutcomeGroupLine(const OutcomeGroup& group);
 

@@ -10,6 +10,7 @@
 #include "engine/Distribution.h"
 #include "engine/NumberFormat.h"
 #include "engine/Waiting.h"
+#include "reports/OutcomeReport.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ DataTable OutcomeDataTable(const OutcomeListing& listing) {
   table.sections.push_back({{Text("Udfald"), Text("Antal terninger:"), Integer(listing.dice)}, {}, {}});
   for (size_t g = 0; g < listing.groups.size(); ++g) {
     TableSection section;
-    section.title = {Text(listing.groups[g].title)};
+    section.title = {Text(OutcomeGroupTitle(listing.groups[g]))};
     section.header = {"Kombination", "Ordnede kast", "Løbende sum"};
     for (const OutcomeRow& row : listing.rows) {
       if (row.group != static_cast<int>(g)) continue;
@@ -173,7 +174,9 @@ DataTable OutcomeDataTable(const OutcomeListing& listing) {
     return TableRow{Text(std::move(name)), Integer(count), Integer(listing.outcomes),
                     Decimal(static_cast<double>(count) / listing.outcomes)};
   };
-  for (const OutcomeGroup& group : listing.groups) sums.rows.push_back(sumRow(group.title, group.subtotal));
+  for (const OutcomeGroup& group : listing.groups) {
+    sums.rows.push_back(sumRow(OutcomeGroupTitle(group), group.subtotal));
+  }
   sums.rows.push_back(sumRow("I alt", listing.total));
   table.sections.push_back(std::move(sums));
   return table;

@@ -58,10 +58,10 @@ int32_t AddEventSection(AppState& s, const EventSide& side, const EventPass& pas
 
   if (pass.RetryFlag) report.messages.push_back(pass.ErrorText);
   const EventSpec& event = s.*side.event;
-  for (const ReportCriterion& criterion : ReportCriteria) {
+  for (const NamedCriterion& criterion : NamedCriteria) {
     const std::string& text = event.*criterion.text;
     if (!IsGiven(text)) continue;
-    lines.push_back(Concat(prefix, criterion.label) + text);
+    lines.push_back(Concat(prefix, ReportLabel(criterion)) + text);
     lines.push_back(ProbabilityLine(label, pass.HitCounters[criterion.criterion], s.OutcomeCount));
     lines.push_back(" ");
   }

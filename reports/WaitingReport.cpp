@@ -18,6 +18,17 @@ const LineList OneEventTableHeading = {
     " ", " ", " Procentværdi    Venstreområde    Midterområde    Indtastet område", " "};
 const LineList TwoEventTableHeading = {" ", " ", " Procent       Talområde", " "};
 
+std::string PercentLine(bool twoEvents, const PercentRanges& ranges) {
+  std::string line = Fixed(100.0 * ranges.Fraction, 8, 2);
+  if (twoEvents) return line + " %*  " + Int(1, 5) + " .. " + Plain(ranges.Left);
+  const std::string leftEnd = Plain(ranges.Left);
+  const std::string lowEnd = Plain(ranges.Low);
+  const int pad = 12 - static_cast<int>(leftEnd.size() + lowEnd.size());
+  line += " %      " + Int(1, 5) + " .. " + leftEnd;
+  if (pad > 0) line.append(static_cast<size_t>(pad), ' ');
+  return line + lowEnd + " .. " + Plain(ranges.High);
+}
+
 // The probability line, the blank after it, and whether the event can be waited for. An event
 // that never or always occurs gets its message, and no table.
 WaitingReport ReportHead(double p, std::string_view fraction) {
@@ -57,6 +68,22 @@ WaitingAnswer Answer(AppState& s, WaitingRequestKind kind, bool& tableHeaderPend
 void Append(LineList& lines, const LineList& more) { lines.insert(lines.end(), more.begin(), more.end()); }
 
 }  // namespace
+
+void RangeToPercentLine(AppState& s) {
+  const auto answer = AnswerRangeRequest(s);
+  if (!answer) return;
+  const bool twoEvents = s.EventMode == EventModes::TwoEvents;
+  std::string line = Fixed(100.0 * answer->Probability, 8, 2) + " %";
+  line += twoEvents ? std::string(3, ' ') : std::string(42, ' ');
+  line += Int(answer->Range.Lo, 5) + " .. " + Plain(answer->Range.Hi);
+  if (twoEvents) line += " *";
+  s.WaitLine = line;
+}
+
+void PercentToRangeLine(AppState& s) {
+  const auto ranges = AnswerPercentRequest(s);
+  if (ranges) s.WaitLine = PercentLine(s.EventMode == EventModes::TwoEvents, *ranges);
+}
 
 WaitingReport OneEventWaitingReport(AppState& s) {
   const double p = s.Probability;

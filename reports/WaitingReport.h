@@ -1,5 +1,6 @@
 // The lines of the waiting-time windows, built from AppState without a window: the fractile
-// reports, the answers to range and percent requests, and the print and clipboard assemblies.
+// reports, the request lines that answer a range or a percentage, and the print and clipboard
+// assemblies.
 #pragma once
 
 #include <string>
@@ -21,6 +22,16 @@ inline constexpr std::string_view SectionHeadB = " Hændelse B";
 inline constexpr std::string_view SectionHeadAB = " Hændelse A*B";
 
 enum class WaitingRequestKind { Range, Percent };
+
+// Answers the range in WaitInput (AnswerRangeRequest) with its line in WaitLine: the probability in
+// percent, then the range as read after 42 blanks (one event), or after three blanks and marked
+// " *" (two events). A refused range leaves WaitLine and sets CancelFlag.
+void RangeToPercentLine(AppState& s);
+
+// Answers the percentage in WaitInput (AnswerPercentRequest) with its line in WaitLine: the
+// percentage, the left range and, for one event, the middle range from column 38; for two events the
+// percentage is marked "*". A refused percentage leaves WaitLine and sets CancelFlag.
+void PercentToRangeLine(AppState& s);
 
 // The report of one event: its lines, whether its fields take requests (0 < p < 1), and the
 // message to show after the lines, empty when there is none.

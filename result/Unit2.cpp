@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/Distribution.h"
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
 #include "reports/Answers.h"
@@ -52,6 +53,7 @@ TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam
 
   move(0, 0);
   Memo1->clear();
+  UpdateCommands();
   hide();
 }
 
@@ -66,6 +68,7 @@ QFrame* TForm2::BuildToolbar() {
       BuildReportToolbar(panel, seam.Output(), MemoCommands(seam.Output(), Memo1), names);
   Bevel1 = report.bevel;
   SpeedButton1 = report.print;
+  PreviewButton = report.preview;
   SpeedButton2 = report.heading;
   SpeedButton3 = report.copy;
 
@@ -88,7 +91,6 @@ QFrame* TForm2::BuildToolbar() {
                                                  .key = OutcomeShortcut},
                                                 [this] { OutcomeButtonClick(); }),
                                     Bevel2);
-  SetCommandEnabled(OutcomeButton, false);
   SpeedButton5 = button("SpeedButton5", nullptr, ExitDoorIcon(), &TForm2::SpeedButton5Click);
   SpeedButton5->setAccessibleName(QStringLiteral("Afslut"));
   for (QToolButton* button :
@@ -153,6 +155,21 @@ void TForm2::FitToMainWindow() {
   resize(area->width() - x(), area->height());
 }
 
+void TForm2::StartEventWork(EventModes mode) {
+  AppState& s = seam.State();
+  show();
+  s.EventMode = mode;
+  Panel3->setVisible(mode == EventModes::TwoEvents);
+  s.DiceCount = 0;
+  s.DistributionKind = NoDistribution;
+  RunEventLoop();
+  toolsOpen = !s.CancelFlag;
+  // Unless the dialog was cancelled, every combined probability can be asked for afterwards, even a
+  // conditional one whose condition never occurs.
+  if (mode == EventModes::TwoEvents) combinedOpen.fill(toolsOpen);
+  UpdateCommands();
+}
+
 void TForm2::RunEventLoop() {
   AppState& s = seam.State();
   do {
@@ -170,65 +187,71 @@ void TForm2::RunEventLoop() {
 void TForm2::ShowEventDialog() { seam.Open(WindowCommand::EventDialog); }
 
 void TForm2::MakeReport() {
-  if (seam.State().EventMode == 1) {
+  if (seam.State().EventMode == EventModes::OneEvent) {
     MakeOneEventReport();
   } else {
     MakeTwoEventReport();
   }
 }
 
-void TForm2::SetEventToolsEnabled(bool enabled) {
-  for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) SetCommandEnabled(button, enabled);
-  SetCommandEnabled(OutcomeButton, enabled && reported.has_value());
-}
-
-void TForm2::SetCombinedButtonsEnabled(bool enabled) {
-  for (QToolButton* button : {SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13}) {
-    SetCommandEnabled(button, enabled);
-  }
+void TForm2::UpdateCommands() {
+  for (QToolButton* button :
+       {SpeedButton1, PreviewButton, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
+    SetCommandEnabled(button, true);
+  for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) SetCommandEnabled(button, toolsOpen);
+  SetCommandEnabled(OutcomeButton, toolsOpen && reported.has_value());
+  const std::array<QToolButton*, CombinedCount> combined = {SpeedButton9, SpeedButton10, SpeedButton11,
+                                                            SpeedButton12, SpeedButton13};
+  for (size_t b = 0; b < combined.size(); ++b) SetCommandEnabled(combined[b], combinedOpen[b]);
 }
 
 void TForm2::MakeOneEventReport() {
   AppState& s = seam.State();
   const LineList lines = OneEventReportLines(s);
-  if (s.RetryFlag) ShowMessage(this, "Ups ", s.ErrorText);
+  if (s.RetryFlag) ShowMessage(this, ReportUps, s.ErrorText);
   ShowLines(Memo1, lines);
   reported.reset();
-  if (s.RetryFlag || s.CancelFlag) return;
-  reported.emplace();
-  reported->dice = s.DiceCount;
-  reported->event = s.WorkingEvent;
-  Announce(this, OneEventAnswer(lines));
+  if (!s.RetryFlag && !s.CancelFlag) {
+    reported.emplace();
+    reported->dice = s.DiceCount;
+    reported->event = s.WorkingEvent;
+    toolsOpen = true;
+    Announce(this, OneEventAnswer(lines));
+  }
+  UpdateCommands();
 }
 
 void TForm2::MakeTwoEventReport() {
   AppState& s = seam.State();
-  SetCombinedButtonsEnabled(true);
+  combinedOpen.fill(true);
+  UpdateCommands();
   const TwoEventReport report = TwoEventReportLines(s);
   ShowLines(Memo1, report.lines);
-  for (const std::string& message : report.messages) ShowMessage(this, "Ups ", message);
-  SetCommandEnabled(SpeedButton12, report.condABEnabled);
-  SetCommandEnabled(SpeedButton13, report.condBAEnabled);
+  for (const std::string& message : report.messages) ShowMessage(this, ReportUps, message);
+  combinedOpen[AGivenB] = report.condABEnabled;
+  combinedOpen[BGivenA] = report.condBAEnabled;
   reported.reset();
-  if (s.RetryFlag || s.CancelFlag) return;
-  reported.emplace();
-  reported->source = OutcomeSource::TwoEvents;
-  reported->dice = s.DiceCount;
-  reported->event = s.EventA;
-  reported->eventB = s.EventB;
-  Announce(this, TwoEventAnswer(report.lines));
+  if (!s.RetryFlag && !s.CancelFlag) {
+    reported.emplace();
+    reported->source = OutcomeSource::TwoEvents;
+    reported->dice = s.DiceCount;
+    reported->event = s.EventA;
+    reported->eventB = s.EventB;
+    toolsOpen = true;
+    Announce(this, TwoEventAnswer(report.lines));
+  }
+  UpdateCommands();
 }
 
 void TForm2::SpeedButton1Click() { SpeedButton1->defaultAction()->trigger(); }
 
+// A new event of the current mode and dice count. P(A|B) and P(B|A) keep what the last two-event
+// report made of them.
 void TForm2::SpeedButton4Click() {
   RunEventLoop();
-  const bool enabled = !seam.State().CancelFlag;
-  for (QToolButton* button :
-       {SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11}) {
-    SetCommandEnabled(button, enabled);
-  }
-  SetCommandEnabled(OutcomeButton, enabled && reported.has_value());
+  toolsOpen = !seam.State().CancelFlag;
+  for (Combined button : {Union, OnlyA, OnlyB}) combinedOpen[button] = toolsOpen;
+  UpdateCommands();
 }
 
 void TForm2::SpeedButton5Click() { seam.Owner()->close(); }
@@ -238,7 +261,7 @@ void TForm2::SpeedButton6Click() { seam.Open(WindowCommand::ThrowChecker); }
 void TForm2::SpeedButton7Click() {
   const double p = seam.State().Probability;
   if (!(p > 0) || p >= 1) {
-    ShowMessage(this, "Ups ", " Ikke noget at lave statistik på ");
+    ShowMessage(this, ReportUps, " Ikke noget at lave statistik på ");
     return;
   }
   seam.Open(WindowCommand::WaitingTime);
@@ -251,20 +274,21 @@ void TForm2::OutcomeButtonClick() {
 }
 
 // The new line may fall below the visible part of a long report, so it is scrolled into view.
-void TForm2::AppendOnce(QToolButton* button, const std::string& line) {
+void TForm2::AppendOnce(Combined button, const std::string& line) {
   Memo1->appendPlainText(QString::fromStdString(line));
   Memo1->setTextCursor(QTextCursor(Memo1->document()->lastBlock()));
   Memo1->ensureCursorVisible();
-  SetCommandEnabled(button, false);
+  combinedOpen[button] = false;
+  UpdateCommands();
   Announce(this, SpokenLines({line}));
 }
 
-void TForm2::SpeedButton9Click() { AppendOnce(SpeedButton9, seam.State().UnionLine); }
+void TForm2::SpeedButton9Click() { AppendOnce(Union, seam.State().UnionLine); }
 
-void TForm2::SpeedButton10Click() { AppendOnce(SpeedButton10, seam.State().OnlyALine); }
+void TForm2::SpeedButton10Click() { AppendOnce(OnlyA, seam.State().OnlyALine); }
 
-void TForm2::SpeedButton11Click() { AppendOnce(SpeedButton11, seam.State().OnlyBLine); }
+void TForm2::SpeedButton11Click() { AppendOnce(OnlyB, seam.State().OnlyBLine); }
 
-void TForm2::SpeedButton12Click() { AppendOnce(SpeedButton12, seam.State().CondABLine); }
+void TForm2::SpeedButton12Click() { AppendOnce(AGivenB, seam.State().CondABLine); }
 
-void TForm2::SpeedButton13Click() { AppendOnce(SpeedButton13, seam.State().CondBALine); }
+void TForm2::SpeedButton13Click() { AppendOnce(BGivenA, seam.State().CondBALine); }

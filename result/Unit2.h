@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
 
+#include "engine/AppState.h"
 #include "engine/OutcomeList.h"
 
 class Seam;
@@ -22,13 +24,18 @@ class TForm2 : public QWidget {
   // Fills the main window's client area; nothing while hidden.
   void FitToMainWindow();
 
-  // Shows the event dialog of the current mode until a report is made or the dialog is cancelled.
-  void RunEventLoop();
-  // Throw checker, waiting time, simulation and, while a report is shown, its outcomes.
-  void SetEventToolsEnabled(bool enabled);
-  // The five buttons of Panel3.
-  void SetCombinedButtonsEnabled(bool enabled);
+  // The main window's "Èn hændelse" and "To hændelser": shows the window in mode, with Panel3 in
+  // two-event mode only, and asks for a new event of a new dice count until a report is made or the
+  // dialog is cancelled.
+  void StartEventWork(EventModes mode);
 
+  // Sets every command's state from what the last request left: the report's commands, a new event
+  // and the exit always; the throw checker, waiting time and simulation unless the last dialog was
+  // cancelled, and the outcomes while a report is shown as well; each combined probability until it
+  // is asked for.
+  void UpdateCommands();
+
+  // Make the report of the state's event or events; a report that stands leaves its commands enabled.
   void MakeOneEventReport();
   void MakeTwoEventReport();
 
@@ -72,13 +79,23 @@ class TForm2 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The five buttons of Panel3, top to bottom, and how many there are.
+  enum Combined { Union, OnlyA, OnlyB, AGivenB, BGivenA, CombinedCount };
+
   QFrame* BuildToolbar();
   QFrame* BuildPanel3();
+  // Shows the event dialog of the current mode until a report is made or the dialog is cancelled.
+  void RunEventLoop();
   void ShowEventDialog();
   void MakeReport();
-  void AppendOnce(QToolButton* button, const std::string& line);
+  void AppendOnce(Combined button, const std::string& line);
 
   Seam& seam;
-  // What the report shown was made of, for the outcome window; none while no report is shown.
+  QToolButton* PreviewButton;
+  // What the last request left, which UpdateCommands shows: whether the event's tools are open (no
+  // dialog cancelled since), which combined probabilities can still be asked for, and what the
+  // report shown was made of, for the outcome window (none while no report is shown).
+  bool toolsOpen = true;
+  std::array<bool, CombinedCount> combinedOpen{true, true, true, true, true};
   std::optional<OutcomeRequest> reported;
 };

@@ -30,7 +30,7 @@ inline EventSpec MakeEvent(const EventTexts& e) {
 
 // What the one-event report leaves for two dice and the lower die 3: 7 of 36 outcomes.
 inline void LowerDieThreeReported(AppState& s) {
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = 2;
   s.WorkingEvent.MinText = std::string("3");  // moved in: GCC 12 warns falsely on a literal
   ParseEventLists(s.WorkingEvent);
@@ -43,7 +43,7 @@ inline void LowerDieThreeReported(AppState& s) {
 // Two events on two dice, A: the pip sum 7, B: the lower die 3, with their lists read; the
 // probabilities of a report are left to the caller.
 inline void SumSevenAndLowerDieThree(AppState& s) {
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 2;
   s.EventA.SumText = std::string("7");
   s.EventB.MinText = std::string("3");

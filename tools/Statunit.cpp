@@ -1,27 +1,21 @@
 // The one-event waiting-time window.
 #include "tools/Statunit.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "output/ReportOutput.h"
 #include "reports/ReportTables.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
-#include "widgets/Messages.h"
 #include "widgets/ReportAndChart.h"
 #include "widgets/Seam.h"
 
@@ -36,8 +30,7 @@ constexpr int WaitingChartHeight = 280;
 
 }  // namespace
 
-TStatForm::TStatForm(Seam& seam)
-    : ToolWindow("StatForm", QStringLiteral("Ventetid"), seam.Owner()), seam(seam) {
+TStatForm::TStatForm(Seam& seam) : WaitingWindow(seam, "StatForm", 1) {
   setFont(CourierNew(13));
 
   Panel1 = new QFrame(this);
@@ -56,22 +49,19 @@ TStatForm::TStatForm(Seam& seam)
   BitBtn1->setAccessibleName(QStringLiteral("OK for talområde"));
   BitBtn2->setAccessibleName(QStringLiteral("OK for procent"));
 
-  const ReportToolbar toolbar = BuildWaitingToolbar(
-      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); },
-      [this] { return table; });
-  Bevel1 = toolbar.bevel;
-  SpeedButton1 = toolbar.print;
-  SpeedButton2 = toolbar.heading;
-  SpeedButton3 = toolbar.copy;
-  TableCopyButton = toolbar.tableCopy;
-  TableSaveButton = toolbar.tableSave;
-  SpeedButton4 = toolbar.close;
+  BuildToolbar();
 
   Memo1 = MakeWaitingMemo("Memo1", this);
   Memo1->setAccessibleName(QStringLiteral("Ventetid"));
   Chart = new ChartPanel("Chart", this);
-  ChartButton = AddChartButton(toolbar, [this](bool) { column.ShowChart(); });
-  column = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false, Chart, ChartButton, {}, 0.0, false};
+  AddChartToggle();
+  columns[0] = {.rangeField = Edit1,
+                .rangeOk = BitBtn1,
+                .percentField = Edit2,
+                .percentOk = BitBtn2,
+                .memo = Memo1,
+                .chart = Chart,
+                .chartButton = ChartButton};
   const QFontMetrics metrics(font());
   const int memoWidth = metrics.horizontalAdvance(QString(ReportColumns, QChar('0')));
   const ReportAndChart both =
@@ -82,15 +72,11 @@ TStatForm::TStatForm(Seam& seam)
                         QSize(0, Panel1->sizeHint().height()));
   both.ShareWidth(memoWidth, WaitingChartWidth);
 
-  ConnectRequest(Edit1, BitBtn1,
-                 [this](const std::string& text) { Submit(WaitingRequestKind::Range, text); });
-  ConnectRequest(Edit2, BitBtn2,
-                 [this](const std::string& text) { Submit(WaitingRequestKind::Percent, text); });
-  connect(Edit1, &FilteredLineEdit::DoubleClicked, Edit1, &QLineEdit::selectAll);
-  connect(Edit2, &FilteredLineEdit::Clicked, Edit2, &QLineEdit::selectAll);
   // F1 in the range field, and anywhere in the window that leaves the key alone (the OK buttons,
   // the report, the chart); the percent field has none.
-  connect(Edit1, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
+  ConnectColumn(0, false);
+  connect(Edit1, &FilteredLineEdit::DoubleClicked, Edit1, &QLineEdit::selectAll);
+  connect(Edit2, &FilteredLineEdit::Clicked, Edit2, &QLineEdit::selectAll);
 }
 
 void TStatForm::BuildLayout(QSplitter* reportAndChart) {
@@ -122,51 +108,19 @@ void TStatForm::BuildLayout(QSplitter* reportAndChart) {
   setTabOrder(Edit2, BitBtn2);
 }
 
-// A key that no widget of the window takes comes here: F1 wherever the focus is, also on the chart
-// after its context menu.
-void TStatForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    seam.ShowHelp(this);
-    return;
-  }
-  ToolWindow::keyPressEvent(event);
-}
-
-void TStatForm::FormActivate() {
-  seam.State().PrintSource = true;
-  column.TableHeaderPending = true;
-  ShowWaitingReport();
-}
-
-void TStatForm::FormClose() { seam.State().PrintSource = false; }
-
 void TStatForm::ShowWaitingReport() {
   const WaitingReport report = OneEventWaitingReport(seam.State());
-  column.Show(report, seam.State().Probability);
+  columns[0].Show(report, seam.State().Probability);
   table = OneEventWaitingTable(seam.State());
-  if (report.message.empty()) return;
-  // The message stands over the window once it is on the screen.
-  QTimer::singleShot(0, this, [this, message = report.message] {
-    if (isVisible()) ShowMessage(this, "Ups ", message);
-  });
+  if (!report.message.empty()) ShowMessagesWhenShown({report.message});
 }
 
-void TStatForm::Submit(WaitingRequestKind kind, const std::string& text) {
-  seam.State().WaitInput = text;
-  HandleWaitingRequest(kind);
+WaitingAnswer TStatForm::Answer(size_t c, WaitingRequestKind kind) {
+  return OneEventWaitingRequest(seam.State(), kind, columns[c].TableHeaderPending);
 }
 
-void TStatForm::HandleWaitingRequest(WaitingRequestKind kind) {
-  if (column.Take(this, OneEventWaitingRequest(seam.State(), kind, column.TableHeaderPending))) {
-    column.MarkThrows(WaitingRequestMarks(seam.State(), kind));
-  }
-}
+LineList TStatForm::PrintedLines() const { return OneEventAltResultLines(columns[0].lines); }
 
-void TStatForm::FillAltResultLines() { seam.State().AltResultLines = OneEventAltResultLines(column.lines); }
-
-void TStatForm::SpeedButton3Click() {
-  ClipboardBuffer& buffer = seam.Output().Buffer();
-  buffer.Clear();
-  buffer.AppendLines(OneEventClipboardLines(seam.Output().Heading(), column.lines));
-  buffer.CopyToClipboard();
+LineList TStatForm::CopiedLines(std::string_view heading) const {
+  return OneEventClipboardLines(heading, columns[0].lines);
 }

@@ -3,8 +3,7 @@
 // them the waiting time as a chart.
 #pragma once
 
-#include "tools/WaitingColumn.h"
-#include "widgets/ToolWindow.h"
+#include "tools/WaitingWindow.h"
 
 class ChartPanel;
 class FilteredLineEdit;
@@ -14,9 +13,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
-class QToolButton;
 
-class TStatForm : public ToolWindow {
+class TStatForm : public WaitingWindow {
   Q_OBJECT
 
  public:
@@ -29,35 +27,19 @@ class TStatForm : public ToolWindow {
   QLabel* Label2;
   FilteredLineEdit* Edit2;  // percent
   QPushButton* BitBtn2;
-  QFrame* Bevel1;
-  QToolButton* SpeedButton1;
-  QToolButton* SpeedButton2;
-  QToolButton* SpeedButton3;
-  QToolButton* TableCopyButton;  // "Kopier som tabel"
-  QToolButton* TableSaveButton;  // "Gem som CSV"
-  QToolButton* SpeedButton4;
   QPlainTextEdit* Memo1;
-  QToolButton* ChartButton;
   ChartPanel* Chart;  // the waiting time's bars beside or under the report
 
   // The request table's heading is still to be written in this showing.
-  bool TableHeaderPending() const { return column.TableHeaderPending; }
+  bool TableHeaderPending() const { return columns[0].TableHeaderPending; }
 
-  void ShowWaitingReport();
-  void HandleWaitingRequest(WaitingRequestKind kind);
-  void FillAltResultLines();
-  void SpeedButton3Click();
+  void ShowWaitingReport() override;
 
  protected:
-  void FormActivate() override;
-  void FormClose() override;
-  void keyPressEvent(QKeyEvent* event) override;
+  LineList PrintedLines() const override;
+  LineList CopiedLines(std::string_view heading) const override;
+  WaitingAnswer Answer(size_t c, WaitingRequestKind kind) override;
 
  private:
   void BuildLayout(QSplitter* reportAndChart);
-  void Submit(WaitingRequestKind kind, const std::string& text);
-
-  Seam& seam;
-  WaitingColumn column;
-  DataTable table;  // the report's table, for the table's copy and CSV file
 };

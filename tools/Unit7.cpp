@@ -5,23 +5,19 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <string>
 #include <vector>
 
-#include "output/ReportOutput.h"
 #include "reports/ReportTables.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
-#include "widgets/Messages.h"
 #include "widgets/ReportAndChart.h"
 #include "widgets/Seam.h"
 
@@ -42,7 +38,7 @@ QToolButton* MakeOkButton(const char* name, QWidget* parent) {
 
 }  // namespace
 
-TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), seam.Owner()), seam(seam) {
+TForm7::TForm7(Seam& seam) : WaitingWindow(seam, "Form7", 3) {
   setFont(CourierNew(13));
 
   Panel1 = new QFrame(this);
@@ -71,16 +67,7 @@ TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), sea
   BitBtn5 = MakeOkButton("BitBtn5", Panel1);
   BitBtn6 = MakeOkButton("BitBtn6", Panel1);
 
-  const ReportToolbar toolbar = BuildWaitingToolbar(
-      this, seam.Output(), [this] { FillAltResultLines(); }, [this] { SpeedButton3Click(); },
-      [this] { return table; });
-  Bevel1 = toolbar.bevel;
-  SpeedButton1 = toolbar.print;
-  SpeedButton2 = toolbar.heading;
-  SpeedButton3 = toolbar.copy;
-  TableCopyButton = toolbar.tableCopy;
-  TableSaveButton = toolbar.tableSave;
-  SpeedButton4 = toolbar.close;
+  BuildToolbar();
 
   Memo1 = MakeWaitingMemo("Memo1", this);
   Memo2 = MakeWaitingMemo("Memo2", this);
@@ -92,12 +79,31 @@ TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), sea
   ChartA = new ChartPanel("ChartA", this);
   ChartB = new ChartPanel("ChartB", this);
   ChartAB = new ChartPanel("ChartAB", this);
-  ChartButton = AddChartButton(toolbar, [this](bool) {
-    for (WaitingColumn& column : columns) column.ShowChart();
-  });
-  columns[A] = {Edit1, BitBtn1, Edit2, BitBtn2, Memo1, {}, false, ChartA, ChartButton, "A", 0.0, false};
-  columns[B] = {Edit3, BitBtn3, Edit4, BitBtn4, Memo2, {}, false, ChartB, ChartButton, "B", 0.0, false};
-  columns[AB] = {Edit5, BitBtn5, Edit6, BitBtn6, Memo3, {}, false, ChartAB, ChartButton, "A*B", 0.0, false};
+  AddChartToggle();
+  columns[A] = {.rangeField = Edit1,
+                .rangeOk = BitBtn1,
+                .percentField = Edit2,
+                .percentOk = BitBtn2,
+                .memo = Memo1,
+                .chart = ChartA,
+                .chartButton = ChartButton,
+                .name = "A"};
+  columns[B] = {.rangeField = Edit3,
+                .rangeOk = BitBtn3,
+                .percentField = Edit4,
+                .percentOk = BitBtn4,
+                .memo = Memo2,
+                .chart = ChartB,
+                .chartButton = ChartButton,
+                .name = "B"};
+  columns[AB] = {.rangeField = Edit5,
+                 .rangeOk = BitBtn5,
+                 .percentField = Edit6,
+                 .percentOk = BitBtn6,
+                 .memo = Memo3,
+                 .chart = ChartAB,
+                 .chartButton = ChartButton,
+                 .name = "A*B"};
   // Each column's labels name its fields; a screen reader hears the event with each field.
   const std::array<std::array<QLabel*, 3>, 3> labels = {
       {{Label3, Label1, Label2}, {Label4, Label5, Label6}, {Label7, Label8, Label9}}};
@@ -116,20 +122,7 @@ TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), sea
   FitOnScreen(this, QSize(3 * metrics.horizontalAdvance(QString(ColumnCharacters, QChar('0'))),
                           metrics.lineSpacing() * ReportRows + ChartHeight + Panel1->sizeHint().height()));
 
-  for (Column c : {A, B, AB}) {
-    WaitingColumn& column = columns[c];
-    ConnectRequest(column.rangeField, column.rangeOk, [this, c](const std::string& text) {
-      this->seam.State().WaitInput = text;
-      HandleWaitingRequest(c, WaitingRequestKind::Range);
-    });
-    ConnectRequest(column.percentField, column.percentOk, [this, c](const std::string& text) {
-      this->seam.State().WaitInput = text;
-      HandleWaitingRequest(c, WaitingRequestKind::Percent);
-    });
-    for (FilteredLineEdit* field : {column.rangeField, column.percentField}) {
-      connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
-    }
-  }
+  for (Column c : {A, B, AB}) ConnectColumn(c, true);
 }
 
 void TForm7::BuildLayout() {
@@ -193,35 +186,17 @@ void TForm7::BuildLayout() {
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-double TForm7::ColumnProbability(Column c) const {
+double TForm7::ColumnProbability(size_t c) const {
   const AppState& s = seam.State();
   switch (c) {
     case A:
       return s.ProbabilityA;
     case B:
       return s.ProbabilityB;
-    case AB:
+    default:
       break;
   }
   return s.ProbabilityAB;
-}
-
-void TForm7::FormActivate() {
-  seam.State().PrintSource = true;
-  for (WaitingColumn& column : columns) column.TableHeaderPending = true;
-  ShowWaitingReport();
-}
-
-void TForm7::FormClose() { seam.State().PrintSource = false; }
-
-// A key that no widget of the window takes comes here: F1 wherever the focus is, as in the fields,
-// also on a chart after its context menu.
-void TForm7::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    seam.ShowHelp(this);
-    return;
-  }
-  ToolWindow::keyPressEvent(event);
 }
 
 void TForm7::ShowWaitingReport() {
@@ -234,31 +209,17 @@ void TForm7::ShowWaitingReport() {
     if (!report.message.empty()) messages.push_back(report.message);
   }
   table = TwoEventWaitingTable(seam.State());
-  if (messages.empty()) return;
-  // The messages stand over the window once it is on the screen, one after the other.
-  QTimer::singleShot(0, this, [this, messages] {
-    for (const std::string& message : messages) {
-      if (isVisible()) ShowMessage(this, "Ups ", message);
-    }
-  });
+  ShowMessagesWhenShown(std::move(messages));
 }
 
-void TForm7::HandleWaitingRequest(Column c, WaitingRequestKind kind) {
-  WaitingColumn& column = columns[c];
-  if (column.Take(this, TwoEventWaitingRequest(seam.State(), ColumnProbability(c), kind,
-                                               column.TableHeaderPending))) {
-    column.MarkThrows(WaitingRequestMarks(seam.State(), kind));
-  }
+WaitingAnswer TForm7::Answer(size_t c, WaitingRequestKind kind) {
+  return TwoEventWaitingRequest(seam.State(), ColumnProbability(c), kind, columns[c].TableHeaderPending);
 }
 
-void TForm7::FillAltResultLines() {
-  seam.State().AltResultLines = TwoEventAltResultLines(columns[A].lines, columns[B].lines, columns[AB].lines);
+LineList TForm7::PrintedLines() const {
+  return TwoEventAltResultLines(columns[A].lines, columns[B].lines, columns[AB].lines);
 }
 
-void TForm7::SpeedButton3Click() {
-  ClipboardBuffer& buffer = seam.Output().Buffer();
-  buffer.Clear();
-  buffer.AppendLines(
-      TwoEventClipboardLines(seam.Output().Heading(), columns[A].lines, columns[B].lines, columns[AB].lines));
-  buffer.CopyToClipboard();
+LineList TForm7::CopiedLines(std::string_view heading) const {
+  return TwoEventClipboardLines(heading, columns[A].lines, columns[B].lines, columns[AB].lines);
 }

@@ -2,10 +2,7 @@
 // side, each column with its own fractile table and request table, and its chart under them.
 #pragma once
 
-#include <array>
-
-#include "tools/WaitingColumn.h"
-#include "widgets/ToolWindow.h"
+#include "tools/WaitingWindow.h"
 
 class ChartPanel;
 class FilteredLineEdit;
@@ -16,7 +13,7 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
-class TForm7 : public ToolWindow {
+class TForm7 : public WaitingWindow {
   Q_OBJECT
 
  public:
@@ -46,20 +43,12 @@ class TForm7 : public ToolWindow {
   QToolButton* BitBtn4;
   QToolButton* BitBtn5;
   QToolButton* BitBtn6;
-  QFrame* Bevel1;
-  QToolButton* SpeedButton1;
-  QToolButton* SpeedButton2;
-  QToolButton* SpeedButton3;
-  QToolButton* TableCopyButton;  // "Kopier som tabel"
-  QToolButton* TableSaveButton;  // "Gem som CSV"
-  QToolButton* SpeedButton4;
   QFrame* Panel2;
   QFrame* Panel3;
   QFrame* Panel4;
   QPlainTextEdit* Memo1;
   QPlainTextEdit* Memo2;
   QPlainTextEdit* Memo3;
-  QToolButton* ChartButton;
   ChartPanel* ChartA;  // each column's waiting time as a chart, under its memo
   ChartPanel* ChartB;
   ChartPanel* ChartAB;
@@ -67,21 +56,14 @@ class TForm7 : public ToolWindow {
   // The column's request-table heading is still to be written in this showing.
   bool TableHeaderPending(Column c) const { return columns[c].TableHeaderPending; }
 
-  void ShowWaitingReport();
-  void HandleWaitingRequest(Column c, WaitingRequestKind kind);
-  void FillAltResultLines();
-  void SpeedButton3Click();
+  void ShowWaitingReport() override;
 
  protected:
-  void FormActivate() override;
-  void FormClose() override;
-  void keyPressEvent(QKeyEvent* event) override;
+  LineList PrintedLines() const override;
+  LineList CopiedLines(std::string_view heading) const override;
+  WaitingAnswer Answer(size_t c, WaitingRequestKind kind) override;
 
  private:
   void BuildLayout();
-  double ColumnProbability(Column c) const;
-
-  Seam& seam;
-  std::array<WaitingColumn, 3> columns;
-  DataTable table;  // the three columns' tables, for the table's copy and CSV file
+  double ColumnProbability(size_t c) const;
 };

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
-#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +22,9 @@
 #include "output/ReportToolbar.h"
 #include "reports/Answers.h"
 #include "reports/ReportTables.h"
+#include "reports/SimulationReport.h"
+#include "tools/PlayedRun.h"
+#include "tools/RunningChartDrawer.h"
 #include "tools/ThrowPicture.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Announcer.h"
@@ -63,11 +65,6 @@ const Speed& SpeedAt(int place) {
   return Speeds[static_cast<size_t>(std::clamp(place, TForm8::SlowestSpeed, TForm8::AtOnce))];
 }
 
-// While a run plays, the running chart is drawn at most this often, in milliseconds.
-constexpr int ChartInterval = 50;
-// The band values of n worked out in one pass of the event loop.
-constexpr int32_t BandsAPass = 120;
-
 }  // namespace
 
 TForm8::TForm8(Seam& seam)
@@ -104,25 +101,18 @@ TForm8::TForm8(Seam& seam)
   FitOnScreen(this, both.Wanted({ReportWidth, WindowHeight}, RunsChartWidth, 2 * MinChartHeight));
   both.ShareWidth(ReportWidth, RunsChartWidth);
 
-  PlayTimer.setObjectName(QStringLiteral("PlayTimer"));
-  connect(&PlayTimer, &QTimer::timeout, this, &TForm8::PlayTick);
-  chartTimer.setSingleShot(true);
-  chartTimer.setInterval(0);
-  connect(&chartTimer, &QTimer::timeout, this, [this] {
-    RunningChart->DrawAtOnce([data = running](QChart* chart) { ShowRunningChart(chart, data); });
-  });
-  bandTimer.setSingleShot(true);
-  bandTimer.setInterval(0);
-  connect(&bandTimer, &QTimer::timeout, this, [this] {
-    if (ExtendBands(running, BandsAPass)) {
-      DrawRunningChart();
-    } else {
-      bandTimer.start();
-    }
-  });
+  playedRun = std::make_unique<PlayedRun>(Memo1, PauseButton);
+  connect(&playedRun->Timer, &QTimer::timeout, this, &TForm8::PlayTick);
+  runningChart = std::make_unique<RunningChartDrawer>(RunningChart, running);
 }
 
 TForm8::~TForm8() = default;
+
+bool TForm8::Playing() const { return playedRun && playedRun->Playing(); }
+
+bool TForm8::Paused() const { return playedRun && playedRun->Paused(); }
+
+QTimer& TForm8::PlayTimer() { return playedRun->Timer; }
 
 QFrame* TForm8::BuildPanel1() {
   auto* panel = new QFrame(this);
@@ -269,8 +259,7 @@ void TForm8::FormActivate() {
 void TForm8::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) {
     FinishPlaying();
-    bandTimer.stop();
-    chartTimer.stop();
+    runningChart->Stop();
   }
   ToolWindow::hideEvent(event);
 }
@@ -288,110 +277,69 @@ void TForm8::RunTypedCount() {
   const std::string text = Edit1->text().toStdString();
   const ThrowCountCheck check = ReadThrowCount(s, text);
   if (check != ThrowCountCheck::Accepted) {
-    ShowMessage(this, "Ups", ThrowCountMessage(check));
+    ShowMessage(this, ToolUps, ThrowCountMessage(check));
     if (check == ThrowCountCheck::NotANumber) Edit1->setFocus();
     return;
   }
   const StartValue start = ReadStartValue(SeedEdit->text().toStdString());
   if (start.Check == StartValueCheck::Refused) {
-    ShowMessage(this, "Ups", StartValueRefusedText);
+    ShowMessage(this, ToolUps, StartValueRefusedText);
     SeedEdit->setFocus();
     return;
   }
   if (start.Check == StartValueCheck::Accepted) s.RandomState = start.Value;
 
-  auto steps = std::make_unique<SimulationSteps>(s, text);
+  auto steps = std::make_unique<SimulationSteps>(s);
   if (steps->Refused()) return;
   BeginRunningRun(running, steps->Throws());
   const Speed& speed = SpeedAt(SpeedSlider->value());
   if (speed.throwsPerTick == 0) {
-    ShowRun(steps->Finish(), false);
+    ShowRun(steps->Finish(), text, false);
     return;
   }
   // The run plays: its block grows at the end of the report, which waits for the user's notes
   // until the run is over.
-  playing = std::move(steps);
-  paused = false;
-  Memo1->setReadOnly(true);
-  Memo1->document()->setUndoRedoEnabled(false);
-  Memo1->moveCursor(QTextCursor::End);
-  liveFrom = Memo1->document()->characterCount() - 1;
-  ShowPlayingLines();
-  SetCommandEnabled(PauseButton, true);
-  PauseButton->defaultAction()->setText(QStringLiteral("Pause"));
-  PauseButton->setAccessibleName(QStringLiteral("Pause"));
-  UpdateRunningRun(running, playing->Running());
-  DrawRunningChart();
-  sinceDrawn.start();
-  ExtendBandsLater();
-  PlayTimer.start(speed.interval);
+  playedRun->Start(std::move(steps), text, speed.interval, speed.throwsPerTick, s.CombinedEvent);
+  UpdateRunningRun(running, playedRun->Steps().Running());
+  runningChart->DrawSoon();
+  runningChart->ExtendBandsSoon();
 }
 
 void TForm8::SpeedChanged(int place) {
   const Speed& speed = SpeedAt(place);
   SpeedText->setText(QString::fromUtf8(speed.text));
   SpeedSlider->setAccessibleDescription(QString::fromUtf8(speed.text));
-  if (!playing) return;
+  if (!Playing()) return;
   if (speed.throwsPerTick == 0) {
     FinishPlaying();
   } else {
-    PlayTimer.setInterval(speed.interval);
+    playedRun->SetPace(speed.interval, speed.throwsPerTick);
   }
 }
 
-void TForm8::PauseClick() {
-  if (!playing) return;
-  paused = !paused;
-  const QString text = paused ? QStringLiteral("Fortsæt") : QStringLiteral("Pause");
-  PauseButton->defaultAction()->setText(text);
-  PauseButton->setAccessibleName(text);
-  if (paused) {
-    PlayTimer.stop();
-  } else {
-    PlayTimer.start(SpeedAt(SpeedSlider->value()).interval);
-  }
-}
+void TForm8::PauseClick() { playedRun->TogglePause(); }
 
 void TForm8::PlayTick() {
-  if (!playing || paused) {
-    PlayTimer.stop();
-    return;
-  }
-  playing->Step(std::max(1, SpeedAt(SpeedSlider->value()).throwsPerTick));
+  if (!playedRun->Step()) return;
   ShowThrow();
-  if (playing->Done()) {
+  if (playedRun->Steps().Done()) {
     FinishPlaying();
     return;
   }
-  ShowPlayingLines();
-  UpdateRunningRun(running, playing->Running());
-  if (sinceDrawn.hasExpired(ChartInterval)) {
-    DrawRunningChart();
-    sinceDrawn.start();
-  }
+  playedRun->ShowBlock(seam.State().CombinedEvent);
+  UpdateRunningRun(running, playedRun->Steps().Running());
+  if (playedRun->ChartDue()) runningChart->DrawSoon();
 }
 
 void TForm8::FinishPlaying() {
-  if (!playing) return;
-  PlayTimer.stop();
-  const std::unique_ptr<SimulationSteps> steps = std::move(playing);
-  paused = false;
-  const SimulationRun run = steps->Finish();
-  // The growing block gives way to the run's block, as a run thrown at once writes it.
-  QTextCursor cursor(Memo1->document());
-  cursor.setPosition(std::clamp(liveFrom, 0, Memo1->document()->characterCount() - 1));
-  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  cursor.removeSelectedText();
-  Memo1->setReadOnly(false);
-  Memo1->document()->setUndoRedoEnabled(true);
-  SetCommandEnabled(PauseButton, false);
-  PauseButton->defaultAction()->setText(QStringLiteral("Pause"));
-  PauseButton->setAccessibleName(QStringLiteral("Pause"));
-  ShowRun(run, true);
+  if (!playedRun) return;
+  if (const std::optional<PlayedRun::Finished> finished = playedRun->Finish())
+    ShowRun(finished->run, finished->countText, true);
 }
 
-void TForm8::ShowRun(const SimulationRun& run, bool played) {
-  for (const std::string& line : run.Lines) Memo1->appendPlainText(QString::fromStdString(line));
+void TForm8::ShowRun(const SimulationRun& run, const std::string& countText, bool played) {
+  const std::vector<std::string> block = SimulationBlock(run, countText, seam.State().CombinedEvent);
+  for (const std::string& line : block) Memo1->appendPlainText(QString::fromStdString(line));
   AddSimulationRun(runs, run);
   tableRuns.push_back(run);
   UpdateRunningRun(running, run.Running);
@@ -399,22 +347,13 @@ void TForm8::ShowRun(const SimulationRun& run, bool played) {
   // A run that played ends in the picture the user watched; one thrown at once is drawn after the
   // report shows it.
   if (played) {
-    DrawRunningChart();
+    runningChart->DrawSoon();
     Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
   } else {
     DrawCharts();
   }
-  ExtendBandsLater();
-  Announce(this, SpokenLines(run.Lines));
-}
-
-void TForm8::ShowPlayingLines() {
-  QTextCursor cursor(Memo1->document());
-  cursor.setPosition(std::clamp(liveFrom, 0, Memo1->document()->characterCount() - 1));
-  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-  cursor.removeSelectedText();
-  for (const std::string& line : playing->PlayingLines())
-    Memo1->appendPlainText(QString::fromStdString(line));
+  runningChart->ExtendBandsSoon();
+  Announce(this, SpokenLines(block));
 }
 
 void TForm8::ShowThrow() {
@@ -425,17 +364,6 @@ void TForm8::ShowThrow() {
 }
 
 void TForm8::DrawCharts() {
-  chartTimer.stop();
-  RunningChart->Draw([data = running](QChart* chart) { ShowRunningChart(chart, data); });
+  runningChart->Draw();
   Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
-}
-
-// The running chart is drawn in a pass of the event loop of its own, after the throws and the
-// report of the pass that asked for it.
-void TForm8::DrawRunningChart() {
-  if (!chartTimer.isActive()) chartTimer.start();
-}
-
-void TForm8::ExtendBandsLater() {
-  if (!bandTimer.isActive()) bandTimer.start();
 }

@@ -4,19 +4,21 @@
 // chosen speed, and may start from a typed value of the generator.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ChartData.h"
 #include "engine/Simulation.h"
 #include "widgets/ToolWindow.h"
 
+class PlayedRun;
+class QTimer;
+class RunningChartDrawer;
+
 class ChartPanel;
 class FilteredLineEdit;
 class Seam;
-class SimulationSteps;
 class ThrowPicture;
 class QFrame;
 class QLabel;
@@ -57,11 +59,11 @@ class TForm8 : public ToolWindow {
   QLabel* SpeedText;         // the speed chosen
   QToolButton* PauseButton;  // "Pause" and "Fortsæt" while a run plays
   ThrowPicture* Dice;        // the throw just made
-  QTimer PlayTimer;          // the next throws of a run that plays
 
-  // A run is playing (also when paused).
-  bool Playing() const { return static_cast<bool>(playing); }
-  bool Paused() const { return paused; }
+  // A run is playing (also when paused), and its timer.
+  bool Playing() const;
+  bool Paused() const;
+  QTimer& PlayTimer();
   const RunningChartData& Running() const { return running; }
 
   // The slider's places: the slowest first, "straks" last (and at first).
@@ -85,24 +87,17 @@ class TForm8 : public ToolWindow {
   void PlayTick();
   // Throws what is left of the run that plays, at once, and shows it as a run thrown at once.
   void FinishPlaying();
-  // The block of a finished run in the report, and the run in the charts; played: the run was
-  // shown as it went.
-  void ShowRun(const SimulationRun& run, bool played);
-  void ShowPlayingLines();
+  // The block of a finished run in the report, with its count as typed, and the run in the charts;
+  // played: the run was shown as it went.
+  void ShowRun(const SimulationRun& run, const std::string& countText, bool played);
   void ShowThrow();
   void DrawCharts();
-  void DrawRunningChart();
-  void ExtendBandsLater();
 
   Seam& seam;
   SimulationChart runs;                  // what the chart of the runs shows
   std::vector<SimulationRun> tableRuns;  // every run of this showing, for the table's copy and CSV file
   RunningChartData running;              // what the running chart shows
   int32_t showings = 0;                  // of this window, to tell its runs from an earlier showing's
-  std::unique_ptr<SimulationSteps> playing;
-  bool paused = false;
-  int liveFrom = 0;          // where the block of the run that plays begins in the report
-  QElapsedTimer sinceDrawn;  // since the running chart was drawn while a run plays
-  QTimer chartTimer;         // the running chart is drawn in a pass of its own
-  QTimer bandTimer;          // the bands are worked out in the event loop's spare passes
+  std::unique_ptr<PlayedRun> playedRun;  // the run that plays, when one does
+  std::unique_ptr<RunningChartDrawer> runningChart;
 };

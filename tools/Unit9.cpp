@@ -23,6 +23,7 @@
 #include "engine/OutcomeList.h"
 #include "output/ReportToolbar.h"
 #include "reports/Answers.h"
+#include "reports/DistributionReport.h"
 #include "reports/ReportTables.h"
 #include "widgets/Announcer.h"
 #include "widgets/ChartPanel.h"
@@ -189,7 +190,7 @@ void TForm9::ShowRowOutcomes(int line) {
   if (rowValues.isEmpty()) return;
   const int row = std::max(line - DistributionFirstRowLine, 0);
   if (row >= rowValues.size()) {
-    ShowMessage(this, "Ups", " Stil markøren i en række af tabellen ");
+    ShowMessage(this, ToolUps, " Stil markøren i en række af tabellen ");
     return;
   }
   OutcomeRequest request;

@@ -43,7 +43,7 @@ void WaitingColumn::Show(const WaitingReport& report, double p) {
 
 bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
   if (!answer.message.empty()) {
-    ShowMessage(window, "Ups ", answer.message);
+    ShowMessage(window, ReportUps, answer.message);
     return false;
   }
   for (const std::string& line : answer.lines) {
@@ -89,16 +89,4 @@ void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
   };
   ConnectCommand(field, &FilteredLineEdit::EnterPressed, field, submitGiven);
   ConnectCommand(ok, &QAbstractButton::clicked, field, submitGiven);
-}
-
-ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
-                                  std::function<void()> fillAltResultLines, std::function<void()> copy,
-                                  std::function<DataTable()> table) {
-  ReportCommands commands;
-  commands.fillPrintLines = std::move(fillAltResultLines);
-  commands.copy = std::move(copy);
-  commands.table = std::move(table);
-  ReportToolbarNames names;
-  names.closeHint = "Luk";
-  return BuildReportToolbar(window, output, commands, names);
 }

@@ -1,5 +1,6 @@
-// What the two waiting-time windows share: one column of a report memo with its range and
-// percent fields and their OK buttons, and the making of those controls.
+// One column of a waiting-time window: a report memo with its range and percent fields, their OK
+// buttons and its chart, and the making of those controls. The window around the columns is
+// tools/WaitingWindow.h.
 #pragma once
 
 #include <QSize>
@@ -8,16 +9,13 @@
 
 #include "engine/AppState.h"
 #include "engine/ChartData.h"
-#include "output/ReportToolbar.h"
 #include "reports/WaitingReport.h"
-#include "widgets/ToolWindow.h"
 
 class ChartPanel;
 class FilteredLineEdit;
 class QAbstractButton;
 class QPlainTextEdit;
 class QWidget;
-class ReportOutput;
 
 // One event's part of a waiting-time window. The memo shows lines, and nothing else writes it;
 // the chart shows the same waiting time with the throws of the last request marked.
@@ -28,13 +26,13 @@ struct WaitingColumn {
   QAbstractButton* percentOk = nullptr;
   QPlainTextEdit* memo = nullptr;
 
-  LineList lines;
+  LineList lines{};
   // The heading of the request table has not been written since the window was last shown.
   bool TableHeaderPending = false;
 
   ChartPanel* chart = nullptr;
   const QAbstractButton* chartButton = nullptr;  // "Diagram": the charts are wanted
-  std::string name;                              // the event in the chart's title; empty for the one event
+  std::string name{};                            // the event in the chart's title; empty for the one event
   double probability = 0.0;                      // of the report shown
   bool hasTable = false;
 
@@ -61,10 +59,3 @@ QPlainTextEdit* MakeWaitingMemo(const char* name, QWidget* parent);
 // swallowed); submit gets the text.
 void ConnectRequest(FilteredLineEdit* field, QAbstractButton* ok,
                     std::function<void(const std::string&)> submit);
-
-// The toolbar of a waiting-time window: print fills AltResultLines first, copy assembles the
-// window's own clipboard text, and the close button's hint is "Luk".
-// table gives the window's table for "Kopier som tabel" and "Gem som CSV".
-ReportToolbar BuildWaitingToolbar(QWidget* window, ReportOutput& output,
-                                  std::function<void()> fillAltResultLines, std::function<void()> copy,
-                                  std::function<DataTable()> table);

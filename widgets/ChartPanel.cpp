@@ -277,7 +277,7 @@ void ChartPanel::SavePictureAs() {
       AskSaveFileName(window(), QStringLiteral("Gem diagram"), QStringLiteral("diagram.png"),
                       {{PngFilter, QStringLiteral("png")}, {SvgFilter, QStringLiteral("svg")}}, kind);
   if (fileName.isEmpty()) return;
-  if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
+  if (!SavePicture(fileName)) ShowMessage(window(), ToolUps, "Diagrammet kunne ikke gemmes.");
 }
 
 QColor ChartText(const QChart* chart, const QColor& wanted) {

@@ -32,8 +32,6 @@ class Seam {
   // Opens the outcome window ("Udfald") on what request lists, modally, and returns when it
   // closes; the result window and the distribution window ask for it.
   virtual void ShowOutcomes(const OutcomeRequest& request) = 0;
-  // An event dialog was cancelled: the result window shows no report.
-  virtual void EventDialogCancelled() = 0;
 
  protected:
   ~Seam() = default;

@@ -6,7 +6,7 @@
 TEST(AppState, FreshStateHoldsTheDefaults) {
   AppState s;
   EXPECT_EQ(s.DiceCount, 0);
-  EXPECT_EQ(s.EventMode, 0);
+  EXPECT_EQ(s.EventMode, EventModes::None);
   EXPECT_FALSE(IsGiven(s.WorkingEvent.PatternText));
   EXPECT_FALSE(s.EventA.SumList.Valid);
   EXPECT_EQ(s.EventB.MinList.Count, 0);

@@ -44,41 +44,14 @@ TEST(DistributionChart, NothingBeforeTheFirstComputation) {
   EXPECT_TRUE(BuildDistributionChart(AppState()).Bars.empty());
 }
 
-// Every kind and dice count: one bar per row of the table, with the row's value, its probability
-// and cumulative probability as the row writes them, and the mean of the mean line.
-class DistributionChartAgreesWithTable : public testing::TestWithParam<std::tuple<int32_t, int>> {};
-
-TEST_P(DistributionChartAgreesWithTable, BarForRow) {
-  const auto [kind, dice] = GetParam();
-  const AppState s = Computed(kind, dice);
-  const LineList table = BuildDistributionTable(s);
-  const DistributionChart chart = BuildDistributionChart(s);
-  // The rows stand between the four heading lines with the blank after them, and the four last lines.
-  ASSERT_EQ(chart.Bars.size() + 9, table.size());
-  for (size_t i = 0; i < chart.Bars.size(); ++i) {
-    const ChartBar& bar = chart.Bars[i];
-    const std::string& row = table[5 + i];
-    SCOPED_TRACE(row);
-    EXPECT_EQ(row.substr(0, 4), Int(bar.Value, 4));
-    const std::string exact = "= " + ProbabilityText(bar.Probability);
-    EXPECT_NE(row.find(exact), std::string::npos);
-    EXPECT_EQ(row.substr(row.rfind("= ")), "= " + ProbabilityText(bar.Cumulative));
-  }
-  EXPECT_NE(table[table.size() - 3].find(Fixed(chart.Mean, 6, 3)), std::string::npos);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKindAndDiceCount, DistributionChartAgreesWithTable,
-                         testing::Combine(testing::Range<int32_t>(SumDistribution, MinDistribution + 1),
-                                          testing::Range(1, MaxDice + 1)));
-
-// The request lines' percentages for a range, as RangeToPercentLine writes them.
+// The percentage that answers a range request, to two decimals as its line shows it.
 std::string RangePercent(AppState& s, const std::string& range) {
   s.WaitInput = range;
-  RangeToPercentLine(s);
-  return s.WaitLine.substr(0, 8);
+  const std::optional<RangeAnswer> answer = AnswerRangeRequest(s);
+  return answer ? Fixed(100.0 * answer->Probability, 8, 2) : std::string();
 }
 
-AppState Waiting(double p, int32_t mode = 1) {
+AppState Waiting(double p, EventModes mode = EventModes::OneEvent) {
   AppState s;
   s.EventMode = mode;
   s.Probability = p;
@@ -131,7 +104,7 @@ TEST(WaitingChart, NoBarsWithoutAWaitingTime) {
 
 struct MarkCase {
   const char* name;
-  int32_t mode;
+  EventModes mode;
   bool percent;
   const char* input;
   std::vector<ThrowMark> marks;
@@ -156,19 +129,33 @@ TEST_P(WaitingRequestMarks, AsTheRequestReadsIt) {
 INSTANTIATE_TEST_SUITE_P(
     OneSixth, WaitingRequestMarks,
     testing::Values(
-        MarkCase{"range", 1, false, "3..5", {{ThrowMarkKind::TypedRange, 3, 5, false}}},
-        MarkCase{"single_throw", 1, false, "7", {{ThrowMarkKind::TypedRange, 7, 7, false}}},
-        MarkCase{"open_upper_end", 2, false, "10..", {{ThrowMarkKind::TypedRange, 10, 55, false}}},
-        MarkCase{"upper_below_lower", 1, false, "9..3", {{ThrowMarkKind::TypedRange, 9, 9, true}}},
-        MarkCase{"refused_at_zero", 1, false, "0..5", {}}, MarkCase{"unreadable", 1, false, "12345", {}},
+        MarkCase{"range", EventModes::OneEvent, false, "3..5", {{ThrowMarkKind::TypedRange, 3, 5, false}}},
+        MarkCase{
+            "single_throw", EventModes::OneEvent, false, "7", {{ThrowMarkKind::TypedRange, 7, 7, false}}},
+        MarkCase{"open_upper_end",
+                 EventModes::TwoEvents,
+                 false,
+                 "10..",
+                 {{ThrowMarkKind::TypedRange, 10, 55, false}}},
+        MarkCase{"upper_below_lower",
+                 EventModes::OneEvent,
+                 false,
+                 "9..3",
+                 {{ThrowMarkKind::TypedRange, 9, 9, true}}},
+        MarkCase{"refused_at_zero", EventModes::OneEvent, false, "0..5", {}},
+        MarkCase{"unreadable", EventModes::OneEvent, false, "12345", {}},
         MarkCase{"percent_one_event",
-                 1,
+                 EventModes::OneEvent,
                  true,
                  "50",
                  {{ThrowMarkKind::LeftRange, 1, 4, false}, {ThrowMarkKind::MiddleRange, 2, 8, false}}},
-        MarkCase{"percent_two_events", 2, true, "90", {{ThrowMarkKind::LeftRange, 1, 13, false}}},
-        MarkCase{"percent_too_high", 1, true, "99.91", {}},
-        MarkCase{"percent_unreadable", 1, true, "1.2.3", {}}),
+        MarkCase{"percent_two_events",
+                 EventModes::TwoEvents,
+                 true,
+                 "90",
+                 {{ThrowMarkKind::LeftRange, 1, 13, false}}},
+        MarkCase{"percent_too_high", EventModes::OneEvent, true, "99.91", {}},
+        MarkCase{"percent_unreadable", EventModes::OneEvent, true, "1.2.3", {}}),
     [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST(SimulationChart, WorkedExampleIsPointAndBar) {
@@ -181,7 +168,7 @@ TEST(SimulationChart, WorkedExampleIsPointAndBar) {
   EXPECT_DOUBLE_EQ(*chart.Series[0].Exact, 7.0 / 36);
 
   ASSERT_EQ(ReadThrowCount(s, "100"), ThrowCountCheck::Accepted);
-  const SimulationRun run = SimulateThrows(s, "100");
+  const SimulationRun run = SimulateThrows(s);
   AddSimulationRun(chart, run);
   ASSERT_EQ(chart.Series[0].Points.size(), 1u);
   const SimulationPoint& point = chart.Series[0].Points[0];
@@ -191,8 +178,6 @@ TEST(SimulationChart, WorkedExampleIsPointAndBar) {
   // The bar is the interval of the block's line.
   EXPECT_EQ(Fixed(point.Lower, 5, 3), "0.112");
   EXPECT_EQ(Fixed(point.Upper, 5, 3), "0.244");
-  EXPECT_EQ(run.Lines.back(), " 90%-konfidensinterval: 0.112 .. 0.244");
-  EXPECT_EQ(run.Lines[3], " Antal forekomster af hændelsen: 17");
 }
 
 TEST(SimulationChart, TwoEventRunsFollowTheBlocks) {
@@ -204,10 +189,11 @@ TEST(SimulationChart, TwoEventRunsFollowTheBlocks) {
   EXPECT_FALSE(chart.Series[0].Exact.has_value());  // no report has run
   for (const char* count : {"10", "2000", "9", "500"}) {
     const ThrowCountCheck check = ReadThrowCount(s, count);
-    const SimulationRun run = SimulateThrows(s, count);
+    const SimulationRun run = SimulateThrows(s);
     AddSimulationRun(chart, run);
     if (check != ThrowCountCheck::Accepted) {
-      EXPECT_TRUE(run.Lines.empty());
+      EXPECT_EQ(run.Throws, 0);
+      EXPECT_TRUE(run.Counts.empty());
     }
   }
   EXPECT_EQ(chart.Runs, 3);  // the refused count added nothing
@@ -242,7 +228,7 @@ TEST(SimulationChart, HoldsOnlyTheLatestRuns) {
   const int runs = static_cast<int>(SimulationRunsShown) + 15;
   for (int run = 0; run < runs; ++run) {
     ASSERT_EQ(ReadThrowCount(s, "10"), ThrowCountCheck::Accepted);
-    AddSimulationRun(chart, SimulateThrows(s, "10"));
+    AddSimulationRun(chart, SimulateThrows(s));
   }
   EXPECT_EQ(chart.Runs, runs);
   for (const SimulationSeries& series : chart.Series) {
@@ -270,14 +256,14 @@ TEST_P(ReportedProbabilities, AsTheLastReportLeftThem) {
 }
 
 void OneEventReported(AppState& s) {
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.OutcomeCount = 36;
   s.EventCount = 6;
   s.Probability = 6.0 / 36;
 }
 
 void TwoEventReported(AppState& s) {
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.OutcomeCount = 216;
   s.ProbabilityA = 36.0 / 216;
   s.ProbabilityB = 91.0 / 216;
@@ -292,7 +278,8 @@ void TwoEventReported(AppState& s) {
 INSTANTIATE_TEST_SUITE_P(
     States, ReportedProbabilities,
     testing::Values(ReportedCase{"one_event_report", OneEventReported, {6.0 / 36}},
-                    ReportedCase{"no_report", [](AppState& s) { s.EventMode = 1; }, {std::nullopt}},
+                    ReportedCase{
+                        "no_report", [](AppState& s) { s.EventMode = EventModes::OneEvent; }, {std::nullopt}},
                     ReportedCase{"one_event_then_distribution_of_three_dice",
                                  [](AppState& s) {
                                    OneEventReported(s);
@@ -314,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  {std::nullopt, std::nullopt, std::nullopt}},
                     ReportedCase{"two_events_never_reported",
-                                 [](AppState& s) { s.EventMode = 2; },
+                                 [](AppState& s) { s.EventMode = EventModes::TwoEvents; },
                                  {std::nullopt, std::nullopt, std::nullopt}}),
     [](const testing::TestParamInfo<ReportedCase>& info) { return std::string(info.param.name); });
 
@@ -372,7 +359,7 @@ TEST(RunningChart, KeepsTheLatestRunsAndTheirCounts) {
   EXPECT_TRUE(chart.Events[0].Band.empty());
 
   ASSERT_EQ(ReadThrowCount(s, "50"), ThrowCountCheck::Accepted);
-  SimulationSteps steps(s, "50");
+  SimulationSteps steps(s);
   BeginRunningRun(chart, steps.Throws());
   steps.Step(20);
   UpdateRunningRun(chart, steps.Running());
@@ -413,7 +400,7 @@ TEST(RunningChart, RangeHoldsTheBandsAndTheSettledFrequencies) {
   LowerDieThreeReported(s);
   RunningChartData chart = StartRunningChart(s);
   ASSERT_EQ(ReadThrowCount(s, "200"), ThrowCountCheck::Accepted);
-  const SimulationRun run = SimulateThrows(s, "200");
+  const SimulationRun run = SimulateThrows(s);
   BeginRunningRun(chart, run.Throws);
   UpdateRunningRun(chart, run.Running);
   ExtendBands(chart, 1000);

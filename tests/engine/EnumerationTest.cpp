@@ -18,7 +18,7 @@ namespace {
 // A state with one event loaded, as the one-event report leaves it before enumerating.
 struct OneEvent {
   OneEvent(int dice, const EventTexts& e) {
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = dice;
     s.Examples.OneEvent = &examples;
     LoadEvent(s, MakeEvent(e));
@@ -29,7 +29,7 @@ struct OneEvent {
 
 struct TwoEvents {
   TwoEvents(int dice, const EventTexts& a, const EventTexts& b) {
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = dice;
     s.EventA = MakeEvent(a);
     s.EventB = MakeEvent(b);
@@ -319,7 +319,7 @@ struct RandomCase {
 
     s.BinomialTable = {};  // no enumeration reads it, and the cases are copied often
     s.DiceCount = dice;
-    s.EventMode = chance(4) ? 1 : 2;
+    s.EventMode = chance(4) ? EventModes::OneEvent : EventModes::TwoEvents;
     s.QuietMode = chance(8);
     s.RetryFlag = chance(6);
     s.CancelFlag = chance(2);
@@ -360,7 +360,7 @@ struct RandomCase {
       return "[" + e.PatternText + "|" + e.SumText + "|" + e.VariationText + "|" + e.WidthText + "|" +
              e.MaxText + "|" + e.MinText + "]";
     };
-    text << s.DiceCount << " dice, mode " << s.EventMode << (s.QuietMode ? ", quiet" : "")
+    text << s.DiceCount << " dice, mode " << static_cast<int>(s.EventMode) << (s.QuietMode ? ", quiet" : "")
          << (s.RetryFlag ? ", retry" : "") << ", A " << event(s.EventA) << ", B " << event(s.EventB)
          << ", working " << event(s.WorkingEvent);
     return text.str();
@@ -467,8 +467,6 @@ class EnumerationAgreement : public testing::TestWithParam<AgreementRow> {
   }
 };
 
-}  // namespace
-
 TEST_P(EnumerationAgreement, OneEvent) {
   ForRandomCases([](RandomCase& fast, RandomCase& plain) {
     EnumerateOneEvent(fast.s);
@@ -501,3 +499,5 @@ INSTANTIATE_TEST_SUITE_P(
                     AgreementRow{"ThreeDice", 3, 150, 3}, AgreementRow{"FourDice", 4, 60, 4},
                     AgreementRow{"FiveDice", 5, 20, 5}, AgreementRow{"SixDice", 6, 6, 6}),
     [](const testing::TestParamInfo<AgreementRow>& info) { return info.param.name; });
+
+}  // namespace

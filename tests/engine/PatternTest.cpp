@@ -13,7 +13,7 @@ constexpr int Refused = -1;
 // The number of outcomes of `dice` dice that match `pattern`, or Refused when it cannot be read.
 int Matches(const std::string& pattern, int dice, std::string* error = nullptr) {
   AppState s;
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = dice;
   s.WorkingEvent.PatternText = pattern;
   ParsePattern(s);

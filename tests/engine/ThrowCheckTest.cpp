@@ -15,7 +15,7 @@ namespace {
 // The state a one-event report leaves: the event enumerated and its examples listed.
 struct OneEventReported {
   OneEventReported(int dice, const EventTexts& e) {
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = dice;
     s.Examples.OneEvent = &examples;
     LoadEvent(s, MakeEvent(e));
@@ -28,7 +28,7 @@ struct OneEventReported {
 // Two dice, A: sum 7, B: highest pip 6, as a two-event report leaves them.
 struct TwoEventsReported {
   TwoEventsReported() {
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = 2;
     s.EventA = MakeEvent({.pattern = "", .sum = "7"});
     s.EventB = MakeEvent({.pattern = "6", .max = "6"});

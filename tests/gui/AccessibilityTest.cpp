@@ -124,7 +124,7 @@ class AccessibilityTest : public QObject {
   // Every window in the states a lesson meets: one event reported, then two.
   void everyInteractiveWidgetIsNamed() {
     AppState& s = program->state;
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = 2;
     s.WorkingEvent = MakeEvent({.sum = "7"});
     OneEventReportLines(s);
@@ -145,7 +145,7 @@ class AccessibilityTest : public QObject {
     Walk(program->Outcomes());
     program->Outcomes()->DiceBox->setChecked(false);
 
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.EventA = MakeEvent({.sum = "7"});
     s.EventB = MakeEvent({.min = "3"});
     TwoEventReportLines(s);

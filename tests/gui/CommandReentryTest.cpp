@@ -154,7 +154,6 @@ class CommandReentryTest : public QObject {
     QFETCH(QString, second);
     LowerDieThreeReported(program->state);
     program->Form2()->show();
-    program->Form2()->SetEventToolsEnabled(true);
     const auto command = [this](const QString& name) {
       if (QAction* action = program->Form1()->findChild<QAction*>(name)) {
         action->trigger();
@@ -176,8 +175,8 @@ class CommandReentryTest : public QObject {
     QVERIFY(program->Form1()->isVisible());
     // A dropped command changed nothing: the mode and dice stay as the report left them, or as the
     // cancelled dialog left them.
-    QCOMPARE(program->state.EventMode, opener == "ohndelser1"  ? 2
-                                       : opener == "nhndelse1" ? 1
+    QCOMPARE(program->state.EventMode, opener == "ohndelser1"  ? EventModes::TwoEvents
+                                       : opener == "nhndelse1" ? EventModes::OneEvent
                                                                : before.EventMode);
   }
 };

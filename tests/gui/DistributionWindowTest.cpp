@@ -8,6 +8,7 @@
 
 #include "GuiTestSupport.h"
 #include "engine/Distribution.h"
+#include "reports/DistributionReport.h"
 #include "tests/gui/WindowTestMain.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"

@@ -20,6 +20,7 @@
 
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tools/Statunit.h"
 #include "tools/Unit7.h"
@@ -228,6 +229,19 @@ inline void AnswerMessage(QString* caption, QString* text, std::function<void()>
     if (then) then();
     box->button(QMessageBox::Ok)->click();
   });
+}
+
+// The result window's throw checker, waiting time and simulation.
+inline QList<QToolButton*> EventTools(const TForm2* form2) {
+  return {form2->SpeedButton6, form2->SpeedButton7, form2->SpeedButton8};
+}
+
+// Whether every field of fields is enabled, or every one disabled.
+inline bool AllEnabled(const QList<QLineEdit*>& fields, bool enabled) {
+  for (const QLineEdit* field : fields) {
+    if (field->isEnabled() != enabled) return false;
+  }
+  return true;
 }
 
 inline QStringList MemoLines(const QPlainTextEdit* memo) {

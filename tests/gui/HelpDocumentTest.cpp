@@ -16,7 +16,7 @@ namespace {
 // The criteria as the marks name them, in the order of the dialogs.
 const QStringList CriterionNames = {"pattern", "sum", "variation", "width", "max", "min"};
 // The criterion text of an event that mark k names.
-std::string EventSpec::*CriterionText(int k) { return ReportCriteria[static_cast<size_t>(k)].text; }
+std::string EventSpec::*CriterionText(int k) { return NamedCriteria[static_cast<size_t>(k)].text; }
 
 struct MarkedExample {
   QVariantMap attributes;
@@ -153,7 +153,7 @@ QString CheckTwoEvents(AppState& s, const QVariantMap& a, const QString& text) {
     given[0] += IsGiven(textA.toStdString()) ? 1 : 0;
     given[1] += IsGiven(textB.toStdString()) ? 1 : 0;
   }
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.CombinedA = given[0] > 1;
   s.CombinedB = given[1] > 1;
   const TwoEventReport report = TwoEventReportLines(s);
@@ -178,7 +178,7 @@ QString CheckOneEvent(AppState& s, const QVariantMap& a, const QString& text) {
     s.WorkingEvent.*CriterionText(k) = criterion.toStdString();
     if (!criterion.isEmpty()) criteria << criterion;
   }
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   const LineList lines = OneEventReportLines(s);
   const QString error = QString::fromStdString(s.ErrorText);
   if (a.contains("data-error")) {

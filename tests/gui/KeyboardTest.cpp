@@ -179,14 +179,13 @@ class KeyboardTest : public QObject {
   // reaches the boxes, Alt+T shows the dice and Esc closes the window.
   void theOutcomesAreReachedByKeys() {
     AppState& s = program->state;
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = 2;
     s.EventA = EventOf({.sum = "7"});
     s.EventB = EventOf({.max = "6"});
     TForm2* result = program->Form2();
     result->show();
     result->MakeTwoEventReport();
-    result->SetEventToolsEnabled(true);
     program->Form1()->activateWindow();
     QVERIFY(WaitForKeyWindow(program->Form1()));
     QStringList stops;
@@ -239,12 +238,11 @@ class KeyboardTest : public QObject {
     AppState& s = program->state;
     QWidget* w = program->Form1();
     if (window == "Form1") {
-      s.EventMode = 1;
+      s.EventMode = EventModes::OneEvent;
       s.DiceCount = 3;
       s.WorkingEvent = EventOf({.sum = "10"});
       program->Form2()->show();
       program->Form2()->MakeOneEventReport();
-      program->Form2()->SetEventToolsEnabled(true);
     } else if (window == "Form9") {
       w = ShowTableWindow(*program, window);
     } else {

@@ -157,7 +157,8 @@ void CheckExamples(const ExampleList* list, const char* name, QStringList& broke
 // and the help, and no command is under way.
 QStringList BrokenInvariants(const AppState& s, bool settled) {
   QStringList broken;
-  if (s.EventMode < 0 || s.EventMode > 2) broken << QStringLiteral("EventMode %1").arg(s.EventMode);
+  const int mode = static_cast<int>(s.EventMode);
+  if (mode < 0 || mode > 2) broken << QStringLiteral("EventMode %1").arg(mode);
   if (s.DiceCount < 0 || s.DiceCount > MaxDice) broken << QStringLiteral("DiceCount %1").arg(s.DiceCount);
   if (s.DistributionKind < 0 || s.DistributionKind > 5)
     broken << QStringLiteral("DistributionKind %1").arg(s.DistributionKind);

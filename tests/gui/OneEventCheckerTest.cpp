@@ -31,7 +31,7 @@ class OneEventCheckerTest : public QObject {
   // The state a one-event report leaves, then the checker shown.
   void ReportAndShow(int dice, const std::string& pattern, const std::string& sum) {
     AppState& s = program->state;
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = dice;
     s.WorkingEvent.PatternText = pattern;
     s.WorkingEvent.SumText = sum;
@@ -166,7 +166,7 @@ class OneEventCheckerTest : public QObject {
   // throw: a screen reader that is told a hundred changes at once drops what comes after them.
   void theExamplesComeInOneChange() {
     AppState& s = program->state;
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = 3;
     s.WorkingEvent = EventOf({.sum = "10"});
     int insertions = 0;  // of throws: emptying the memo adds its one empty line

@@ -20,13 +20,6 @@ QList<QLineEdit*> CriterionFields(const TForm3* d) {
   return {d->Edit1, d->Edit3, d->Edit4, d->Edit5, d->Edit6, d->Edit7};
 }
 
-bool AllEnabled(const QList<QLineEdit*>& fields, bool enabled) {
-  for (const QLineEdit* field : fields) {
-    if (field->isEnabled() != enabled) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 class OneEventDialogTest : public QObject {

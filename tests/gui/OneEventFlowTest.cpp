@@ -37,10 +37,6 @@ void Cancel(const std::function<void()>& command) {
   command();
 }
 
-QList<QToolButton*> EventTools(const TForm2* form2) {
-  return {form2->SpeedButton6, form2->SpeedButton7, form2->SpeedButton8};
-}
-
 }  // namespace
 
 class OneEventFlowTest : public QObject {
@@ -84,7 +80,7 @@ class OneEventFlowTest : public QObject {
     QCOMPARE(MemoLines(form2->Memo1), expected);
     QVERIFY(form2->isVisible());
     QVERIFY(form2->Panel3->isHidden());
-    QCOMPARE(program->state.EventMode, 1);
+    QCOMPARE(program->state.EventMode, EventModes::OneEvent);
     QCOMPARE(program->state.Probability, 2.0 / 36);
     QVERIFY(program->state.CombinedEvent);
     for (QToolButton* tool : EventTools(form2)) QVERIFY(tool->isEnabled());

@@ -47,24 +47,22 @@ class OutcomeWindowTest : public QObject {
   // A one-event report of three dice, pip sum 10, as the result window makes it.
   void ReportSumTen() {
     AppState& s = program->state;
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = 3;
     s.WorkingEvent = EventOf({.sum = "10"});
     program->Form2()->show();
     program->Form2()->MakeOneEventReport();
-    program->Form2()->SetEventToolsEnabled(true);
   }
 
   // A two-event report of two dice, A: pip sum 7, B: max 6.
   void ReportSumSevenAndMaxSix() {
     AppState& s = program->state;
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = 2;
     s.EventA = EventOf({.sum = "7"});
     s.EventB = EventOf({.max = "6"});
     program->Form2()->show();
     program->Form2()->MakeTwoEventReport();
-    program->Form2()->SetEventToolsEnabled(true);
   }
 
   QAction* OutcomeCommand() const { return program->Form2()->OutcomeButton->defaultAction(); }

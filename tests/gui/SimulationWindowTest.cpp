@@ -15,6 +15,7 @@
 #include "dialogs/Unit5.h"
 #include "engine/RandomPips.h"
 #include "engine/Simulation.h"
+#include "reports/SimulationReport.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/WindowTestMain.h"
@@ -93,12 +94,12 @@ class SimulationWindowTest : public QObject {
     form8->SpeedSlider->setValue(speed);
     Run(count);
     QVERIFY(form8->Playing());
-    form8->PlayTimer.setInterval(0);
+    form8->PlayTimer().setInterval(0);
     QTRY_VERIFY(form8->Running().Runs.back().Counts[0].size() >= static_cast<size_t>(thrown));
   }
 
   void WaitForTheEnd() {
-    form8->PlayTimer.setInterval(0);
+    form8->PlayTimer().setInterval(0);
     QTRY_VERIFY_WITH_TIMEOUT(!form8->Playing(), 60000);
   }
 
@@ -388,7 +389,7 @@ class SimulationWindowTest : public QObject {
     s.RandomState = 99;
     AppState alone = s;
     QCOMPARE(ReadThrowCount(alone, "100"), ThrowCountCheck::Accepted);
-    const SimulationRun expected = SimulationSteps(alone, "100").Finish();
+    const SimulationRun expected = SimulationSteps(alone).Finish();
     Show();
     form8->SpeedSlider->setValue(speed);
     Run("100");
@@ -396,9 +397,9 @@ class SimulationWindowTest : public QObject {
       QVERIFY(form8->Playing());
       QVERIFY(form8->Memo1->isReadOnly());
       QVERIFY(form8->PauseButton->isEnabled());
-      form8->PlayTimer.setInterval(0);
+      form8->PlayTimer().setInterval(0);
       // Held after the throw that reaches 30, whatever the throws a pass.
-      const QMetaObject::Connection hold = connect(&form8->PlayTimer, &QTimer::timeout, form8, [this] {
+      const QMetaObject::Connection hold = connect(&form8->PlayTimer(), &QTimer::timeout, form8, [this] {
         if (form8->Playing() && !form8->Paused() && form8->Running().Runs.back().Counts[0].size() >= 30)
           form8->PauseButton->click();
       });
@@ -413,7 +414,7 @@ class SimulationWindowTest : public QObject {
       form8->PauseButton->click();
       WaitForTheEnd();
     }
-    QCOMPARE(MemoLines(form8->Memo1), LineListOf(expected.Lines));
+    QCOMPARE(MemoLines(form8->Memo1), LineListOf(SimulationBlock(expected, "100", s.CombinedEvent)));
     QVERIFY(!form8->Memo1->isReadOnly());
     QVERIFY(!form8->PauseButton->isEnabled());
     QCOMPARE(s.RandomState, alone.RandomState);
@@ -458,7 +459,7 @@ class SimulationWindowTest : public QObject {
       form8->SpeedSlider->setValue(TForm8::AtOnce);
     }
     QVERIFY(!form8->Playing());
-    QVERIFY(!form8->PlayTimer.isActive());
+    QVERIFY(!form8->PlayTimer().isActive());
     QVERIFY(!CommandUnderWay());
     QCOMPARE(MemoLines(form8->Memo1).mid(0, 6), WorkedExample);
     QCOMPARE(program->state.RandomState, StateAfter(draws));

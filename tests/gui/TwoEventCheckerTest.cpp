@@ -28,7 +28,7 @@ class TwoEventCheckerTest : public QObject {
   // then the checker shown.
   void ReportAndShow() {
     AppState& s = program->state;
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = 2;
     s.EventA.SumText = std::string("7");
     s.EventB.PatternText = std::string("6");

@@ -31,13 +31,6 @@ QList<QLineEdit*> FieldsB(const TForm5* d) {
   return {d->Edit8, d->Edit10, d->Edit11, d->Edit12, d->Edit13, d->Edit14};
 }
 
-bool AllEnabled(const QList<QLineEdit*>& fields, bool enabled) {
-  for (const QLineEdit* field : fields) {
-    if (field->isEnabled() != enabled) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 class TwoEventDialogTest : public QObject {

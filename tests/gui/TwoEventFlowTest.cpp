@@ -36,10 +36,6 @@ QList<QToolButton*> CombinedButtons(const TForm2* f) {
   return {f->SpeedButton9, f->SpeedButton10, f->SpeedButton11, f->SpeedButton12, f->SpeedButton13};
 }
 
-QList<QToolButton*> EventTools(const TForm2* f) {
-  return {f->SpeedButton6, f->SpeedButton7, f->SpeedButton8};
-}
-
 QList<bool> Enabled(const QList<QToolButton*>& buttons) {
   QList<bool> enabled;
   for (const QToolButton* button : buttons) enabled << button->isEnabled();
@@ -101,7 +97,7 @@ class TwoEventFlowTest : public QObject {
     };
     QCOMPARE(MemoLines(form2->Memo1), expected);
     QVERIFY(form2->Panel3->isVisible());
-    QCOMPARE(program->state.EventMode, 2);
+    QCOMPARE(program->state.EventMode, EventModes::TwoEvents);
     QCOMPARE(Enabled(EventTools(form2) + CombinedButtons(form2)), QList<bool>(8, true));
 
     for (QToolButton* button : CombinedButtons(form2)) {
@@ -198,7 +194,7 @@ class TwoEventFlowTest : public QObject {
     WhenModal("Form3", [](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     Action(*program, "nhndelse1")->trigger();
     QVERIFY(form2->Panel3->isHidden());
-    QCOMPARE(program->state.EventMode, 1);
+    QCOMPARE(program->state.EventMode, EventModes::OneEvent);
   }
 
   // In a window too low for the report, each appended line is scrolled into view.

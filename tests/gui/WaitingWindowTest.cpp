@@ -39,7 +39,7 @@ class WaitingWindowTest : public QObject {
   // The state a one-event report leaves for two dice and the pip sum 7.
   void SumSeven() {
     AppState& s = program->state;
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.EventCount = 6;
     s.OutcomeCount = 36;
     s.Probability = 6.0 / 36;
@@ -48,7 +48,7 @@ class WaitingWindowTest : public QObject {
   // The state a two-event report leaves for two dice, A: sum 7, B: a pair; A*B never occurs.
   void Disjoint() {
     AppState& s = program->state;
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.OutcomeCount = 36;
     s.ProbabilityA = s.ProbabilityB = s.Probability = 6.0 / 36;
     s.ProbabilityAB = 0;

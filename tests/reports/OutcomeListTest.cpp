@@ -108,8 +108,8 @@ void ExpectWellFormed(const OutcomeListing& listing) {
   }
   EXPECT_EQ(listing.total, running);
   for (size_t g = 0; g < listing.groups.size(); ++g) {
-    EXPECT_EQ(listing.groups[g].subtotal, subtotals[g]) << listing.groups[g].title;
-    EXPECT_EQ(listing.groups[g].combinations, combinations[g]) << listing.groups[g].title;
+    EXPECT_EQ(listing.groups[g].subtotal, subtotals[g]) << OutcomeGroupTitle(listing.groups[g]);
+    EXPECT_EQ(listing.groups[g].combinations, combinations[g]) << OutcomeGroupTitle(listing.groups[g]);
   }
 }
 
@@ -132,12 +132,12 @@ TEST(OutcomeList, NineAndTenWithThreeDice) {
   EXPECT_EQ(ten.total, 27);
   EXPECT_EQ(ten.outcomes, 216);
   ASSERT_EQ(ten.groups.size(), 1u);
-  EXPECT_EQ(ten.groups[0].title, "Øjentalsum 10");
+  EXPECT_EQ(OutcomeGroupTitle(ten.groups[0]), "Øjentalsum 10");
 
   request.event = MakeEvent({.sum = "9,10"});
   const OutcomeListing both = ListOutcomes(request);
   ASSERT_EQ(both.groups.size(), 2u);
-  EXPECT_EQ(both.groups[0].title, "Øjentalsum 9");
+  EXPECT_EQ(OutcomeGroupTitle(both.groups[0]), "Øjentalsum 9");
   EXPECT_EQ(both.groups[0].combinations, 6);
   EXPECT_EQ(both.groups[0].subtotal, 25);
   EXPECT_EQ(both.groups[1].combinations, 6);
@@ -158,9 +158,9 @@ TEST(OutcomeList, PatternGroupsByShape) {
   request.event = MakeEvent({.pattern = "aa"});
   const OutcomeListing listing = ListOutcomes(request);
   ASSERT_EQ(listing.groups.size(), 2u);
-  EXPECT_EQ(listing.groups[0].title, "Form aaa");
+  EXPECT_EQ(OutcomeGroupTitle(listing.groups[0]), "Form aaa");
   EXPECT_EQ(listing.groups[0].subtotal, 6);
-  EXPECT_EQ(listing.groups[1].title, "Form aab");
+  EXPECT_EQ(OutcomeGroupTitle(listing.groups[1]), "Form aab");
   EXPECT_EQ(listing.groups[1].subtotal, 90);
   ExpectWellFormed(listing);
 }
@@ -271,7 +271,7 @@ TEST_P(OutcomeListAgreement, OneEvent) {
 
     AppState s;
     s.BinomialTable = {};
-    s.EventMode = 1;
+    s.EventMode = EventModes::OneEvent;
     s.DiceCount = row.dice;
     s.WorkingEvent = request.event;
     OneEventReportLines(s);
@@ -303,7 +303,7 @@ TEST_P(OutcomeListAgreement, TwoEvents) {
 
     AppState s;
     s.BinomialTable = {};
-    s.EventMode = 2;
+    s.EventMode = EventModes::TwoEvents;
     s.DiceCount = row.dice;
     s.EventA = request.event;
     s.EventB = request.eventB;

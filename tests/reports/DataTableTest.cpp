@@ -176,7 +176,7 @@ TEST(ReportTablesTest, WaitingTimeOfOneSixth) {
 
 TEST(ReportTablesTest, AnEventWithNothingToWaitForHasItsProbabilityOnly) {
   AppState s;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.FractionTextA = "6/36";
   s.ProbabilityA = 6.0 / 36;
   s.FractionTextB = "36/36";
@@ -213,7 +213,7 @@ TEST(ReportTablesTest, WaitingTableThrowsAreBounded) {
 TEST(ReportTablesTest, SimulationRunsWithTheirIntervalsAndTheExactProbability) {
   AppState s;
   EXPECT_TRUE(SimulationDataTable(s, {}).Empty());
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = 2;
   s.EventCount = 6;
   s.OutcomeCount = 36;
@@ -234,7 +234,7 @@ TEST(ReportTablesTest, SimulationRunsWithTheirIntervalsAndTheExactProbability) {
 
   // Two events: a row for each of A, B and A*B; an exact probability the report does not give
   // for these dice is left empty.
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.FractionTextA = "6/36";
   s.ProbabilityA = 6.0 / 36;
   run.Counts = {{IntervalCountA, 20, std::nullopt},

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/Waiting.h"
+#include "reports/WaitingReport.h"
 
 namespace {
 
 const std::string Gap42(42, ' ');
+constexpr EventModes One = EventModes::OneEvent;
+constexpr EventModes Two = EventModes::TwoEvents;
 
 class WaitingRequest : public ::testing::Test {
  protected:
@@ -18,13 +21,13 @@ class WaitingRequest : public ::testing::Test {
     s.WaitLine = "earlier line";
   }
 
-  void Range(const std::string& input, int mode = 1) {
+  void Range(const std::string& input, EventModes mode = One) {
     s.EventMode = mode;
     s.WaitInput = input;
     RangeToPercentLine(s);
   }
 
-  void Percent(const std::string& input, int mode = 1) {
+  void Percent(const std::string& input, EventModes mode = One) {
     s.EventMode = mode;
     s.WaitInput = input;
     PercentToRangeLine(s);
@@ -44,28 +47,27 @@ class WaitingRequest : public ::testing::Test {
 
 struct LineCase {
   std::string input;
-  int mode;
+  EventModes mode;
   std::string line;
 };
 
-}  // namespace
-
 TEST_F(WaitingRequest, RangesGiveTheirProbability) {
   const LineCase cases[] = {
-      {"3..5", 1, "   29.26 %" + Gap42 + "    3 .. 5"},
-      {"10..", 1, "   19.38 %" + Gap42 + "   10 .. 55"},
-      {"..2", 1, "   30.56 %" + Gap42 + "    1 .. 2"},
-      {"3..5", 2, "   29.26 %       3 .. 5 *"},
-      {"10..", 2, "   19.38 %      10 .. 55 *"},
-      {"..2", 2, "   30.56 %       1 .. 2 *"},
-      {"7", 1, "    5.58 %" + Gap42 + "    7 .. 7"},       // exactly throw 7
-      {"9..4", 1, "   23.26 %" + Gap42 + "    9 .. 4"},    // throw 9 or later
-      {"60..", 1, "    0.00 %" + Gap42 + "   60 .. 55"},   // beyond WaitLimit: throw 60 or later
-      {"..", 1, "  100.00 %" + Gap42 + "    1 .. 0"},      // throw 1 or later
-      {"3.5", 1, "   11.57 %" + Gap42 + "    3 .. 3"},     // pieces are read as far as they go
-      {"3x..9", 1, "   69.44 %" + Gap42 + "    3 .. 55"},  // a malformed lower end leaves the upper end open
-      {" 4..06", 1, "   24.38 %" + Gap42 + "    4 .. 6"},
-      {"1..2147483647", 1, "  100.00 %" + Gap42 + "    1 .. 2147483647"},
+      {"3..5", One, "   29.26 %" + Gap42 + "    3 .. 5"},
+      {"10..", One, "   19.38 %" + Gap42 + "   10 .. 55"},
+      {"..2", One, "   30.56 %" + Gap42 + "    1 .. 2"},
+      {"3..5", Two, "   29.26 %       3 .. 5 *"},
+      {"10..", Two, "   19.38 %      10 .. 55 *"},
+      {"..2", Two, "   30.56 %       1 .. 2 *"},
+      {"7", One, "    5.58 %" + Gap42 + "    7 .. 7"},      // exactly throw 7
+      {"9..4", One, "   23.26 %" + Gap42 + "    9 .. 4"},   // throw 9 or later
+      {"60..", One, "    0.00 %" + Gap42 + "   60 .. 55"},  // beyond WaitLimit: throw 60 or later
+      {"..", One, "  100.00 %" + Gap42 + "    1 .. 0"},     // throw 1 or later
+      {"3.5", One, "   11.57 %" + Gap42 + "    3 .. 3"},    // pieces are read as far as they go
+      {"3x..9", One,
+       "   69.44 %" + Gap42 + "    3 .. 55"},  // a malformed lower end leaves the upper end open
+      {" 4..06", One, "   24.38 %" + Gap42 + "    4 .. 6"},
+      {"1..2147483647", One, "  100.00 %" + Gap42 + "    1 .. 2147483647"},
   };
   for (const LineCase& c : cases) {
     Range(c.input, c.mode);
@@ -100,17 +102,17 @@ TEST_F(WaitingRequest, UnreadableRangesAreInputErrors) {
 
 TEST_F(WaitingRequest, PercentagesGiveLeftAndMiddleRanges) {
   const LineCase cases[] = {
-      {"50", 1, "   50.00 %          1 .. 4          2 .. 8"},
-      {"90", 1, "   90.00 %          1 .. 13         1 .. 17"},
-      {"50", 2, "   50.00 %*      1 .. 4"},
-      {"90", 2, "   90.00 %*      1 .. 13"},
-      {"0", 1, "    0.00 %          1 .. 0          4 .. 4"},  // the median twice
-      {"99.9", 1, "   99.90 %          1 .. 38         1 .. 42"},
-      {"12.5", 1, "   12.50 %          1 .. 1          4 .. 5"},
-      {".5", 2, "    0.50 %*      1 .. 1"},
-      {"50.", 2, "   50.00 %*      1 .. 4"},
-      {" 0050", 2, "   50.00 %*      1 .. 4"},
-      {"0." + std::string(400, '0') + "1", 2, "    0.00 %*      1 .. 0"},
+      {"50", One, "   50.00 %          1 .. 4          2 .. 8"},
+      {"90", One, "   90.00 %          1 .. 13         1 .. 17"},
+      {"50", Two, "   50.00 %*      1 .. 4"},
+      {"90", Two, "   90.00 %*      1 .. 13"},
+      {"0", One, "    0.00 %          1 .. 0          4 .. 4"},  // the median twice
+      {"99.9", One, "   99.90 %          1 .. 38         1 .. 42"},
+      {"12.5", One, "   12.50 %          1 .. 1          4 .. 5"},
+      {".5", Two, "    0.50 %*      1 .. 1"},
+      {"50.", Two, "   50.00 %*      1 .. 4"},
+      {" 0050", Two, "   50.00 %*      1 .. 4"},
+      {"0." + std::string(400, '0') + "1", Two, "    0.00 %*      1 .. 0"},
   };
   for (const LineCase& c : cases) {
     s.RangeStatus = -1;
@@ -152,3 +154,5 @@ TEST_F(WaitingRequest, NoRequestIsAnsweredForACertainOrImpossibleEvent) {
     ExpectRefused("50", 0, InputErrorText);
   }
 }
+
+}  // namespace

@@ -30,7 +30,7 @@ TEST(SpokenTest, RunsOfBlanksBecomeOneAndTheEndsLoseTheirs) {
 
 LineList OneEventReportOf(int dice, const EventTexts& e) {
   AppState s;
-  s.EventMode = 1;
+  s.EventMode = EventModes::OneEvent;
   s.DiceCount = dice;
   s.WorkingEvent = EventOf(e);
   return OneEventReportLines(s);
@@ -49,7 +49,7 @@ TEST(OneEventAnswerTest, TheEventsProbabilityLine) {
 
 TEST(TwoEventAnswerTest, PofAPofBAndPofBoth) {
   AppState s;
-  s.EventMode = 2;
+  s.EventMode = EventModes::TwoEvents;
   s.DiceCount = 2;
   s.EventA = EventOf({.sum = "7"});
   s.EventB = EventOf({.max = "6"});
