@@ -1,6 +1,6 @@
 // The keyboard alone: access keys on every menu, F6 between fields, reports, charts and toolbar,
 // PageUp/PageDown from a field through the report, Ctrl+R for "Rens felterne", and the toolbar's
-// keys in the result window as in the tool windows.
+// keys in the result window as in the tool windows, but for Ctrl+P.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 #include "app/Program.h"
 #include "app/Unit1.h"
@@ -24,6 +26,26 @@
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
+
+namespace {
+
+// The name of the modal window that press opened, closed at once; empty when none opened.
+QString ModalOpenedBy(const std::function<void()>& press) {
+  QString opened;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&opened] {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+      opened = modal->objectName();
+      modal->close();
+    }
+  });
+  poll.start(10);
+  press();
+  QTest::qWait(50);  // a window that opens a moment later
+  return opened;
+}
+
+}  // namespace
 
 class KeyboardTest : public QObject {
   Q_OBJECT
@@ -169,6 +191,33 @@ class KeyboardTest : public QObject {
     QCOMPARE(program->Form1()->focusWidget(), result->Memo1);
     QTest::keyClick(program->Form1(), Qt::Key_F6);
     QCOMPARE(program->Form1()->focusWidget(), result->SpeedButton1);
+  }
+
+  // Ctrl+P prints from the tool windows only: in the main window it is the key of the menu item
+  // "Udskriv", which stays disabled. There F6 reaches the result window's print button through the
+  // report, and Enter presses it.
+  void ctrlPPrintsFromTheToolWindowsOnly() {
+    TForm2* result = program->Form2();
+    result->show();
+    TForm1* form1 = program->Form1();
+    form1->activateWindow();
+    QVERIFY(WaitForKeyWindow(form1));
+    QVERIFY(result->SpeedButton1->defaultAction()->shortcut().isEmpty());
+    QCOMPARE(ModalOpenedBy([form1] { QTest::keyClick(form1, Qt::Key_P, Qt::ControlModifier); }), QString());
+
+    QTest::keyClick(form1, Qt::Key_F6);
+    QTest::keyClick(form1, Qt::Key_F6);
+    QCOMPARE(form1->focusWidget(), result->SpeedButton1);
+    QCOMPARE(ModalOpenedBy([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }),
+             QStringLiteral("PrintDialog1"));
+
+    TForm9* form9 = program->Form9();
+    form9->show();
+    QVERIFY(WaitForKeyWindow(form9));
+    QCOMPARE(
+        ModalOpenedBy([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); }),
+        QStringLiteral("PrintDialog1"));
+    form9->close();
   }
 
   // After a report Ctrl+U opens its outcomes; there F6 goes from the list to the toolbar, Tab
