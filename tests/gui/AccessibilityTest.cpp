@@ -191,7 +191,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("row outcomes") << "Form9"
                                   << "OutcomeButton"
                                   << "Vis udfald"
-                                  << "Vis udfald: kombinationerne bag rækken, som markøren står i (Ctrl+U)";
+                                  << "Vis udfald: kombinationerne bag den række, markøren står i (Ctrl+U)";
     QTest::newRow("outcome list") << "OutcomeWindow"
                                   << "OutcomeMemo"
                                   << "Udfald"

@@ -10,10 +10,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 
 #include "app/Program.h"
 #include "app/Unit1.h"
@@ -26,26 +24,6 @@
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
-
-namespace {
-
-// The name of the modal window that press opened, closed at once; empty when none opened.
-QString ModalOpenedBy(const std::function<void()>& press) {
-  QString opened;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&opened] {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-      opened = modal->objectName();
-      modal->close();
-    }
-  });
-  poll.start(10);
-  press();
-  QTest::qWait(50);  // a window that opens a moment later
-  return opened;
-}
-
-}  // namespace
 
 class KeyboardTest : public QObject {
   Q_OBJECT

@@ -192,10 +192,11 @@ class OutcomeWindowTest : public QObject {
     QVERIFY(!form9->OutcomeButton->defaultAction()->isEnabled());
     QTest::keyClicks(form9->Edit1, "6");
     QTest::keyClick(form9->Edit1, Qt::Key_Return);
-    QVERIFY(form9->OutcomeButton->defaultAction()->isEnabled());
+    QVERIFY(!form9->OutcomeButton->defaultAction()->isEnabled());  // the cursor is above the rows
     const int rowOf21 = 5 + (21 - 6);
     QVERIFY(form9->Memo1->document()->findBlockByNumber(rowOf21).text().startsWith(QStringLiteral("  21")));
     form9->Memo1->setTextCursor(QTextCursor(form9->Memo1->document()->findBlockByNumber(rowOf21)));
+    QVERIFY(form9->OutcomeButton->defaultAction()->isEnabled());
     const AppState before = s;
     QStringList lines;
     WhenOutcomes([&lines](OutcomeWindow* w) { lines = MemoLines(w->OutcomeMemo); });
