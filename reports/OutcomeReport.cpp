@@ -14,16 +14,19 @@ constexpr size_t PipsWidth = 13;
 
 std::string Combinations(int32_t n) { return Plain(n) + (n == 1 ? " kombination" : " kombinationer"); }
 
-// The combinations counted, as the sentence under the heading says it: " 6 kombinationer af øjne giver ...".
-std::string CombinationsGive(int32_t n, std::string_view what) {
+// The combinations counted, as the sentence under the heading says it: " 6 kombinationer af
+// øjental giver ..." (verb "giver") or " ... dækker alle udfald." (verb "dækker").
+std::string CombinationsThat(int32_t n, std::string_view verb, std::string_view what) {
   std::string line(" ");
   line += Combinations(n);
-  line += " af øjne giver ";
+  line += " af øjental ";
+  line += verb;
+  line += " ";
   line += what;
   return line;
 }
 
-std::string Throws(int32_t n) { return Plain(n) + (n == 1 ? " ordnet kast" : " ordnede kast"); }
+std::string OrderedOutcomes(int32_t n) { return Plain(n) + (n == 1 ? " ordnet udfald" : " ordnede udfald"); }
 
 // The event's criteria as the report writes them, each line after prefix.
 void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefix) {
@@ -34,7 +37,7 @@ void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefi
     lines.push_back(std::string(prefix) + std::string(row.label) + text);
     any = true;
   }
-  if (!any) lines.push_back(std::string(prefix) + " ingen betingelse: hvert kast");
+  if (!any) lines.push_back(std::string(prefix) + " intet kriterium: alle udfald tæller med");
 }
 
 void AddRows(LineList& lines, const OutcomeListing& listing) {
@@ -78,11 +81,11 @@ void AddTwoEventTotals(LineList& lines, const OutcomeListing& l) {
 std::string OutcomeRowLine(const OutcomeRow& row) {
   std::string pips = row.pips;
   if (pips.size() < PipsWidth) pips.resize(PipsWidth, ' ');
-  return "   " + pips + Int(row.orderings, 9) + Int(row.runningTotal, 9);
+  return "   " + pips + Int(row.orderings, OutcomeCountWidth) + Int(row.runningTotal, OutcomeCountWidth);
 }
 
 std::string OutcomeGroupLine(const OutcomeGroup& group) {
-  return " " + group.title + ": " + Combinations(group.combinations) + ", " + Throws(group.subtotal);
+  return " " + group.title + ": " + Combinations(group.combinations) + ", " + OrderedOutcomes(group.subtotal);
 }
 
 std::string OutcomeTotalLine(std::string_view label, int32_t count, int32_t outcomes) {
@@ -102,8 +105,8 @@ LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing&
       lines.push_back(" ");
       AddCriteria(lines, request.event, "");
       lines.push_back(" ");
-      lines.push_back(
-          CombinationsGive(combos, Throws(listing.total) + " af " + Plain(listing.outcomes) + "."));
+      lines.push_back(CombinationsThat(
+          combos, "giver", Plain(listing.total) + " af de " + Plain(listing.outcomes) + " ordnede udfald."));
       break;
     case OutcomeSource::TwoEvents:
       lines.push_back(" Udfald bag sandsynlighederne     Antal terninger: " + Plain(listing.dice));
@@ -111,16 +114,16 @@ LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing&
       AddCriteria(lines, request.event, " A:");
       AddCriteria(lines, request.eventB, " B:");
       lines.push_back(" ");
-      lines.push_back(
-          CombinationsGive(combos, listing.neitherListed ? "A, B eller ingen af dem." : "A eller B."));
+      lines.push_back(listing.neitherListed ? CombinationsThat(combos, "dækker", "alle udfald.")
+                                            : CombinationsThat(combos, "giver", "A eller B (eller begge)."));
       break;
     case OutcomeSource::DistributionRow:
       lines.push_back(" " + request.distributionTitle + "     Antal terninger: " + Plain(listing.dice));
       lines.push_back(" ");
-      lines.push_back(CombinationsGive(combos, "rækken " + Plain(request.value) + "."));
+      lines.push_back(CombinationsThat(combos, "giver", "værdien " + Plain(request.value) + "."));
       break;
   }
-  lines.push_back(" Hver står for så mange ordnede kast, som dens terninger kan stå i rækkefølge.");
+  lines.push_back(" Hver kombination tæller med lige så mange ordnede udfald, som dens øjne kan ordnes på.");
   lines.push_back(" ");
   lines.push_back(OutcomeColumnHeads);
   AddRows(lines, listing);

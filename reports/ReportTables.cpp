@@ -160,7 +160,7 @@ DataTable OutcomeDataTable(const OutcomeListing& listing) {
   for (size_t g = 0; g < listing.groups.size(); ++g) {
     TableSection section;
     section.title = {Text(listing.groups[g].title)};
-    section.header = {"Kombination", "Ordnede kast", "Løbende sum"};
+    section.header = {"Kombination", "Rækkefølger", "Løbende sum"};
     for (const OutcomeRow& row : listing.rows) {
       if (row.group != static_cast<int>(g)) continue;
       section.rows.push_back({Text(row.pips), Integer(row.orderings), Integer(row.runningTotal)});
@@ -168,7 +168,7 @@ DataTable OutcomeDataTable(const OutcomeListing& listing) {
     table.sections.push_back(std::move(section));
   }
   TableSection sums;
-  sums.header = {"", "Ordnede kast", "Udfald", "Sandsynlighed"};
+  sums.header = {"", "Ordnede udfald", "Udfald i alt", "Sandsynlighed"};
   const auto sumRow = [&listing](std::string name, int32_t count) {
     return TableRow{Text(std::move(name)), Integer(count), Integer(listing.outcomes),
                     Decimal(static_cast<double>(count) / listing.outcomes)};

@@ -257,7 +257,7 @@ TEST(ReportTablesTest, OutcomesByGroupAndTheirSums) {
       ReadCsv(TableAsCsv(OutcomeDataTable(ListOutcomes(request)), CsvStyle::Danish), ';');
   ASSERT_GE(records.size(), 12u);
   EXPECT_EQ(records[0], (std::vector<std::string>{"Udfald", "Antal terninger:", "3"}));
-  EXPECT_EQ(records[3], (std::vector<std::string>{"Kombination", "Ordnede kast", "Løbende sum"}));
+  EXPECT_EQ(records[3], (std::vector<std::string>{"Kombination", "Rækkefølger", "Løbende sum"}));
   EXPECT_EQ(records[4][0], "1 3 6");
   EXPECT_EQ(records[9][2], "27");
   EXPECT_EQ(records.back(), (std::vector<std::string>{"I alt", "27", "216", "0,125"}));

@@ -203,7 +203,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("neither box") << "OutcomeWindow"
                                  << "NeitherBox"
                                  << "Vis også hverken A eller B"
-                                 << "Vis også de kast, hvor hverken A eller B indtræffer";
+                                 << "Vis også de udfald, hvor hverken A eller B indtræffer";
     QTest::newRow("table copy") << "Form9"
                                 << "TableCopyButton"
                                 << "Kopier som tabel"
