@@ -27,7 +27,7 @@ TableRow FractionCells(const std::string& fractionText) {
 void AppendWaitingSectionsFrom(DataTable& table, std::string_view name, TableRow fraction, double p) {
   TableSection head;
   head.title = {Text(std::string(name))};
-  head.header = {"Antal udfald", "Alle udfald", "Sandsynlighed p"};
+  head.header = {"Antal udfald", "Udfald i alt", "Sandsynlighed p"};
   fraction.push_back(Decimal(p));
   head.rows.push_back(std::move(fraction));
   table.sections.push_back(std::move(head));
@@ -46,7 +46,7 @@ void AppendWaitingSectionsFrom(DataTable& table, std::string_view name, TableRow
   TableSection moments;
   moments.rows = {{Text("Middeltal"), Decimal(1.0 / p)},
                   {Text("Varians"), Decimal(variance)},
-                  {Text("Stand.afv."), Decimal(std::sqrt(variance))}};
+                  {Text("Standardafvigelse"), Decimal(std::sqrt(variance))}};
   table.sections.push_back(std::move(moments));
 
   TableSection throws;
@@ -68,7 +68,8 @@ DataTable DistributionDataTable(const AppState& s) {
   const DistributionRows counted = CountedRows(s);
   TableSection rows;
   rows.title = {Text(s.DistributionTitle), Text("Antal terninger:"), Integer(s.DiceCount)};
-  rows.header = {"Værdi", "Antal", "Udfald", "Sandsynlighed", "Kumuleret antal", "Kumuleret sandsynlighed"};
+  rows.header = {"Værdi",         "Antal",           "Udfald i alt",
+                 "Sandsynlighed", "Kumuleret antal", "Kumuleret sandsynlighed"};
   for (const DistributionRow& row : counted.Rows) {
     rows.rows.push_back({Integer(row.Value), Integer(row.Count), Integer(n),
                          Decimal(static_cast<double>(row.Count) / n), Integer(row.Total),
@@ -83,7 +84,7 @@ DataTable DistributionDataTable(const AppState& s) {
   TableSection moments;
   moments.rows = {{Text("Middelværdi"), Integer(std::llround(counted.S1)), Integer(n), Decimal(mean)},
                   {Text("Varians"), TableCell::Blank(), TableCell::Blank(), Decimal(variance)},
-                  {Text("Standardafv."), TableCell::Blank(), TableCell::Blank(),
+                  {Text("Standardafvigelse"), TableCell::Blank(), TableCell::Blank(),
                    Decimal(std::sqrt(std::max(variance, 0.0)))}};
   table.sections.push_back(std::move(moments));
   return table;
@@ -127,9 +128,14 @@ DataTable SimulationDataTable(const AppState& s, const std::vector<SimulationRun
   if (runs.empty()) return table;
   TableSection section;
   section.title = {Text("Simulering"), Text("Antal terninger:"), Integer(s.DiceCount)};
-  section.header = {
-      "Kørsel",       "Hændelse",    "Antal kast",          "Antal forekomster", "Relativ hyppighed",
-      "Nedre grænse", "Øvre grænse", "Eksakt sandsynlighed"};
+  section.header = {"Kørsel",
+                    "Hændelse",
+                    "Antal kast",
+                    "Antal forekomster",
+                    "Relativ hyppighed",
+                    "Nedre grænse",
+                    "Øvre grænse",
+                    "Nøjagtig sandsynlighed"};
   int64_t number = 0;
   for (const SimulationRun& run : runs) {
     if (run.Throws <= 0) continue;  // a refused run has no counts

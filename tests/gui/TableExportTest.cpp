@@ -211,7 +211,7 @@ class TableExportTest : public QObject {
     const CsvRecords cells = ReadCsv(csv, separator.toLatin1().at(0));
     QCOMPARE(cells[0], Cells({"Øjentalsum-fordeling", "Antal terninger:", "2"}));
     QCOMPARE(QString::fromStdString(cells[7][3]), sixth);
-    QCOMPARE(cells.back(), (std::vector<std::string>{"Standardafv.", "", "", cells.back()[3]}));
+    QCOMPARE(cells.back(), (std::vector<std::string>{"Standardafvigelse", "", "", cells.back()[3]}));
     const QSettings settings(QSettings::UserScope, "QtProject");
     QVERIFY2(!QFile::exists(settings.fileName()), qPrintable(settings.fileName()));
   }
