@@ -223,15 +223,16 @@ class AccessibilityTest : public QObject {
     QTest::newRow("start value") << "Form8"
                                  << "SeedEdit"
                                  << "Startværdi"
-                                 << "Tom: kastene fortsætter. Et tal: hver kørsel starter fra dette tal";
+                                 << "Tomt felt: talrækken fortsætter fra forrige kørsel. Et tal: hver kørsel "
+                                    "begynder forfra ved dette tal.";
     QTest::newRow("speed") << "Form8"
                            << "SpeedSlider"
-                           << "Fart"
+                           << "Hastighed"
                            << "straks";
     QTest::newRow("pause") << "Form8"
                            << "PauseButton"
                            << "Pause"
-                           << "Stop kastene et øjeblik";
+                           << "Sæt kastene på pause";
     QTest::newRow("dice of the throw") << "Form8"
                                        << "Dice"
                                        << "Kastet"
