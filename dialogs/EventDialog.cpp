@@ -75,9 +75,13 @@ EventFields MakeCriterionFields(QWidget* parent, const EventFieldNames& names, c
   f.width = MakeField(parent, names[3], ListCharacters, ListLength, ListLength + 1);
   f.max = MakeField(parent, names[4], PipDigits, 1, 2);
   f.min = MakeField(parent, names[5], PipDigits, 1, 2);
-  const QStringList spoken = {QStringLiteral("øjental"),         QStringLiteral("øjentalsum"),
-                              QStringLiteral("variation"),       QStringLiteral("bredde"),
-                              QStringLiteral("højeste øjental"), QStringLiteral("laveste øjental")};
+  // Each name holds the word of the field's label, so speech control finds the field by it.
+  const QStringList spoken = {QStringLiteral("øjental"),
+                              QStringLiteral("øjentalsum"),
+                              QStringLiteral("variation"),
+                              QStringLiteral("bredde"),
+                              QStringLiteral("max (højeste øjental)"),
+                              QStringLiteral("min (laveste øjental)")};
   const QList<FilteredLineEdit*> all = f.All();
   for (qsizetype c = 0; c < all.size(); ++c) {
     QString name = spoken[c];

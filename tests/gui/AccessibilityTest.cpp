@@ -156,6 +156,15 @@ class AccessibilityTest : public QObject {
                                  << "Edit10"
                                  << "Hændelse B, øjentalsum"
                                  << "";
+    // A field's name holds the word of its label, so speech control finds it by what it shows.
+    QTest::newRow("highest pip") << "Form3"
+                                 << "Edit6"
+                                 << "Max (højeste øjental)"
+                                 << "";
+    QTest::newRow("B's lowest pip") << "Form5"
+                                    << "Edit14"
+                                    << "Hændelse B, min (laveste øjental)"
+                                    << "";
     QTest::newRow("dice count") << "Form3"
                                 << "Edit2"
                                 << "Antal terninger"
@@ -235,7 +244,7 @@ class AccessibilityTest : public QObject {
                            << "Sæt kastene på pause";
     QTest::newRow("dice of the throw") << "Form8"
                                        << "Dice"
-                                       << "Kastet"
+                                       << "Seneste kast"
                                        << "";
     QTest::newRow("chart toggle") << "Form8"
                                   << "ChartButton"
