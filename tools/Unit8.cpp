@@ -70,6 +70,7 @@ constexpr int32_t BandsAPass = 120;
 TForm8::TForm8(Seam& seam)
     : ToolWindow("Form8", QStringLiteral("Udfør kast med terningerne"), seam.Owner()), seam(seam) {
   setFont(CourierNew(16, true));
+  SetMessageCaption(this, "Ups");  // the shared parts' messages too, as this window's own
 
   // The report is the user's to annotate: editable, and long lines wrap.
   Memo1 = new QPlainTextEdit(this);

@@ -276,7 +276,7 @@ void ChartPanel::SavePictureAs() {
   // A name with another ending gets the one of the kind chosen in the dialog as well.
   if (!IsSvgName(fileName) && !IsPngName(fileName))
     fileName += kind == 1 ? QStringLiteral(".svg") : QStringLiteral(".png");
-  if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
+  if (!SavePicture(fileName)) ShowMessage(window(), MessageCaption(this), "Diagrammet kunne ikke gemmes.");
 }
 
 QColor ChartText(const QChart* chart, const QColor& wanted) {
