@@ -198,6 +198,25 @@ class KeyboardTest : public QObject {
     form9->close();
   }
 
+  // In the simulation Tab ends in the notes, where it types a tab character; Shift+Tab goes back
+  // to the slider, and F6 on to the charts.
+  void inTheSimulationsNotesTabTypesATab() {
+    TForm8* w = program->Form8();
+    LowerDieThreeReported(program->state);
+    w->show();
+    QVERIFY(WaitForKeyWindow(w));
+    w->Memo1->setFocus();
+    QTest::keyClick(w->Memo1, Qt::Key_Tab);
+    QCOMPARE(w->Memo1->toPlainText(), QStringLiteral("\t"));
+    QCOMPARE(QApplication::focusWidget(), w->Memo1);
+    QTest::keyClick(w->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w->SpeedSlider);
+    w->Memo1->setFocus();
+    QTest::keyClick(w->Memo1, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), w->RunningChart);
+    w->close();
+  }
+
   // After a report Ctrl+U opens its outcomes; there F6 goes from the list to the toolbar, Tab
   // reaches the boxes, Alt+T shows the dice and Esc closes the window.
   void theOutcomesAreReachedByKeys() {
