@@ -123,7 +123,9 @@ LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing&
       lines.push_back(CombinationsThat(combos, "giver", "værdien " + Plain(request.value) + "."));
       break;
   }
-  lines.push_back(" Hver kombination tæller med lige så mange ordnede udfald, som dens øjne kan ordnes på.");
+  // Two lines, so the sentence can be read whole in a window as narrow as the list.
+  lines.push_back(" Hver kombination tæller med lige så mange ordnede udfald,");
+  lines.push_back(" som dens øjne kan ordnes på.");
   lines.push_back(" ");
   lines.push_back(OutcomeColumnHeads);
   AddRows(lines, listing);
