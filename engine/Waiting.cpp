@@ -110,12 +110,16 @@ double WaitingCdf(double p, double k) {
   return 1.0 - std::exp(k * std::log(1.0 - p));
 }
 
+int32_t SmallestWholeThrow(double t) {
+  const double nearest = std::round(t);
+  const double n = std::fabs(t - nearest) <= WholeThrowTolerance ? nearest : std::ceil(t);
+  if (!(n > 0.0)) return 0;
+  if (n >= static_cast<double>(Int32Max)) return Int32Max;
+  return static_cast<int32_t>(n);
+}
+
 ThrowSpan ThrowsForFraction(double p, double x) {
-  const double t = std::log(1.0 - x) / std::log(1.0 - p);
-  const double n = std::nearbyint(t + 0.5);  // the default rounding mode sends halves to even
-  if (!(n > 0.0)) return {1, 0};
-  if (n >= static_cast<double>(Int32Max)) return {1, Int32Max};
-  return {1, static_cast<int32_t>(n)};
+  return {1, SmallestWholeThrow(std::log(1.0 - x) / std::log(1.0 - p))};
 }
 
 int32_t WaitLimitFor(double p) { return ThrowsForFraction(p, WaitLimitFraction).Last; }

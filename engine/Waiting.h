@@ -38,8 +38,16 @@ void ComputeWaitingMoments(AppState& s);
 // P(X <= k) for the waiting time X of an event of probability p.
 double WaitingCdf(double p, double k);
 
-// The throws 1 .. n within which the event has occurred with probability x (0 <= x < 1):
-// n is ln(1 - x) / ln(1 - p) + 0.5 rounded half to even, kept within 0 .. the 32-bit maximum.
+// How near a whole number a throw count may come out of the logarithms and still count as that
+// number: ln(1 - x) / ln(1 - p) for p = 1/6 and x = 11/36 is 2.0000000000000004, not 2.
+inline constexpr double WholeThrowTolerance = 1e-9;
+
+// The smallest whole n >= t, where a t within WholeThrowTolerance of a whole number counts as that
+// number; 0 for t <= 0 or not a number, and at most the 32-bit maximum.
+int32_t SmallestWholeThrow(double t);
+
+// The throws 1 .. n within which the event has occurred with probability x (0 <= x < 1): n is the
+// smallest whole number of throws with P(X <= n) >= x, SmallestWholeThrow of ln(1 - x) / ln(1 - p).
 ThrowSpan ThrowsForFraction(double p, double x);
 
 // The last throw of ThrowsForFraction for WaitLimitFraction: the open upper end of a range.

@@ -66,7 +66,8 @@ PrintOutcome ReportOutput::PrintReport() {
   QWidget* parent = DialogParent();
   QtReportPrinter device(Printer(), printFont, parent);
   const PrintOutcome outcome = ::PrintReport(state, Heading(), device);
-  if (outcome == PrintOutcome::Failed) ShowMessage(parent, ReportUps, " Udskrivningen mislykkedes ");
+  if (outcome == PrintOutcome::Failed)
+    ShowMessage(parent, MessageCaption(parent), " Udskrivningen mislykkedes ");
   return outcome;
 }
 
@@ -89,7 +90,7 @@ void ReportOutput::PreviewReport() {
                    [this, &preview](QPrinter* pages) {
                      QtReportPrinter device(*pages, printFont, &preview);
                      if (PrintPages(state, device, device.Choice()) == PrintOutcome::Failed)
-                       ShowMessage(&preview, ReportUps, " Udskrivningen mislykkedes ");
+                       ShowMessage(&preview, MessageCaption(&preview), " Udskrivningen mislykkedes ");
                    });
   if (preview.exec() != QDialog::Accepted) target.setPrintRange(lastRange);
 }

@@ -31,8 +31,7 @@ ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo) {
 
 ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const ReportCommands& commands,
                                  const ReportToolbarNames& names) {
-  // The same keys in every report window; in the result window they are the main window's, whose
-  // menu item "Udskriv" stays disabled and so leaves Ctrl+P to the toolbar.
+  // The same keys in every report window, but for print in the result window (names.printKey).
   ReportToolbar bar;
   auto* row = new QHBoxLayout;
   bar.bevel = MakeBevel(names.bevel, window, row);
@@ -49,7 +48,9 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
     if (fill) fill();
     output.PreviewReport();
   };
-  bar.print = add("SpeedButton1", {.hint = "Udskriv", .icon = PrinterIcon(), .key = PrintShortcut}, print);
+  bar.print =
+      add("SpeedButton1",
+          {.hint = "Udskriv", .icon = PrinterIcon(), .key = names.printKey ? PrintShortcut : nullptr}, print);
   bar.preview =
       add("PreviewButton", {.hint = "Vis udskrift", .icon = PreviewIcon(), .key = PreviewShortcut}, preview);
   bar.heading =

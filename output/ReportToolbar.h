@@ -31,11 +31,14 @@ ReportCommands ResultLinesCommands(ReportOutput& output, std::function<void()> f
 ReportCommands MemoCommands(ReportOutput& output, const QPlainTextEdit* memo);
 
 // Object names and the close button's hint; a window whose close button has another name or a
-// hint says so here, and a null close name leaves the close button out.
+// hint says so here, and a null close name leaves the close button out. printKey false leaves the
+// print button without its key: in the result window Ctrl+P belongs to the main window's menu item
+// "Udskriv", which stays disabled for the whole run.
 struct ReportToolbarNames {
   const char* bevel = "Bevel1";
   const char* close = "SpeedButton4";
   const char* closeHint = nullptr;
+  bool printKey = true;
 };
 
 // The bevel and its buttons SpeedButton1 (print, "Udskriv"), PreviewButton (print preview, "Vis

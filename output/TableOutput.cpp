@@ -50,7 +50,7 @@ void SaveTableAsCsv(QWidget* parent, const DataTable& table) {
   if (fileName.isEmpty()) return;
   const CsvStyle style = kind == 1 ? CsvStyle::International : CsvStyle::Danish;
   if (!WriteTableCsv(fileName, table, style)) {
-    ShowMessage(parent, ToolUps,
+    ShowMessage(parent, MessageCaption(parent),
                 (" Tabellen kunne ikke gemmes i " + QDir::toNativeSeparators(fileName) +
                  ". Vælg en anden mappe eller et andet navn. ")
                     .toStdString());

@@ -12,7 +12,7 @@
 struct NamedCriterion : EventCriterion {
   std::string_view name;        // "Øjentalsum": in the reports' lines and the outcome groups' titles
   std::string_view fieldLabel;  // "Øjentalsum:": the event dialogs' label of its field
-  std::string_view spoken;      // "øjentalsum": what a screen reader calls its field
+  std::string_view spoken;      // "øjentalsum": what a screen reader calls its field, its label's word in it
 };
 
 // The criteria in the order of EventCriteria, the order the dialogs and the reports list them.
@@ -21,8 +21,8 @@ inline constexpr std::array<NamedCriterion, CriterionCount> NamedCriteria{{
     {EventCriteria[1], "Øjentalsum", "Øjentalsum:", "øjentalsum"},
     {EventCriteria[2], "Variation", "Variation:", "variation"},
     {EventCriteria[3], "Bredde", "Bredde:", "bredde"},
-    {EventCriteria[4], "Max", "Øjental. Max:", "højeste øjental"},
-    {EventCriteria[5], "Min", "Min:", "laveste øjental"},
+    {EventCriteria[4], "Max", "Øjental. Max:", "max (højeste øjental)"},
+    {EventCriteria[5], "Min", "Min:", "min (laveste øjental)"},
 }};
 
 // The words of criterion.

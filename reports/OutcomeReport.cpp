@@ -15,16 +15,19 @@ constexpr size_t PipsWidth = 13;
 
 std::string Combinations(int32_t n) { return Plain(n) + (n == 1 ? " kombination" : " kombinationer"); }
 
-// The combinations counted, as the sentence under the heading says it: " 6 kombinationer af øjne giver ...".
-std::string CombinationsGive(int32_t n, std::string_view what) {
+// The combinations counted, as the sentence under the heading says it: " 6 kombinationer af
+// øjental giver ..." (verb "giver") or " ... dækker alle udfald." (verb "dækker").
+std::string CombinationsThat(int32_t n, std::string_view verb, std::string_view what) {
   std::string line(" ");
   line += Combinations(n);
-  line += " af øjne giver ";
+  line += " af øjental ";
+  line += verb;
+  line += " ";
   line += what;
   return line;
 }
 
-std::string Throws(int32_t n) { return Plain(n) + (n == 1 ? " ordnet kast" : " ordnede kast"); }
+std::string OrderedOutcomes(int32_t n) { return Plain(n) + (n == 1 ? " ordnet udfald" : " ordnede udfald"); }
 
 // The event's criteria as the report writes them, each line after prefix.
 void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefix) {
@@ -35,7 +38,7 @@ void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefi
     lines.push_back(std::string(prefix) + ReportLabel(row) + text);
     any = true;
   }
-  if (!any) lines.push_back(std::string(prefix) + " ingen betingelse: hvert kast");
+  if (!any) lines.push_back(std::string(prefix) + " intet kriterium: alle udfald tæller med");
 }
 
 void AddRows(LineList& lines, const OutcomeListing& listing) {
@@ -79,7 +82,7 @@ void AddTwoEventTotals(LineList& lines, const OutcomeListing& l) {
 std::string OutcomeRowLine(const OutcomeRow& row) {
   std::string pips = row.pips;
   if (pips.size() < PipsWidth) pips.resize(PipsWidth, ' ');
-  return "   " + pips + Int(row.orderings, 9) + Int(row.runningTotal, 9);
+  return "   " + pips + Int(row.orderings, OutcomeCountWidth) + Int(row.runningTotal, OutcomeCountWidth);
 }
 
 std::string OutcomeGroupTitle(const OutcomeGroup& group) {
@@ -109,7 +112,7 @@ std::string OutcomeGroupTitle(const OutcomeGroup& group) {
 std::string OutcomeGroupLine(const OutcomeGroup& group) {
   std::string line(" ");  // appended to, not " " + title: GCC 12 warns falsely (-Wrestrict) on that
   line += OutcomeGroupTitle(group);
-  line += ": " + Combinations(group.combinations) + ", " + Throws(group.subtotal);
+  line += ": " + Combinations(group.combinations) + ", " + OrderedOutcomes(group.subtotal);
   return line;
 }
 
@@ -130,8 +133,8 @@ LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing&
       lines.push_back(" ");
       AddCriteria(lines, request.event, "");
       lines.push_back(" ");
-      lines.push_back(
-          CombinationsGive(combos, Throws(listing.total) + " af " + Plain(listing.outcomes) + "."));
+      lines.push_back(CombinationsThat(
+          combos, "giver", Plain(listing.total) + " af de " + Plain(listing.outcomes) + " ordnede udfald."));
       break;
     case OutcomeSource::TwoEvents:
       lines.push_back(" Udfald bag sandsynlighederne     Antal terninger: " + Plain(listing.dice));
@@ -139,16 +142,18 @@ LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing&
       AddCriteria(lines, request.event, " A:");
       AddCriteria(lines, request.eventB, " B:");
       lines.push_back(" ");
-      lines.push_back(
-          CombinationsGive(combos, listing.neitherListed ? "A, B eller ingen af dem." : "A eller B."));
+      lines.push_back(listing.neitherListed ? CombinationsThat(combos, "dækker", "alle udfald.")
+                                            : CombinationsThat(combos, "giver", "A eller B (eller begge)."));
       break;
     case OutcomeSource::DistributionRow:
       lines.push_back(" " + request.distributionTitle + "     Antal terninger: " + Plain(listing.dice));
       lines.push_back(" ");
-      lines.push_back(CombinationsGive(combos, "rækken " + Plain(request.value) + "."));
+      lines.push_back(CombinationsThat(combos, "giver", "værdien " + Plain(request.value) + "."));
       break;
   }
-  lines.push_back(" Hver står for så mange ordnede kast, som dens terninger kan stå i rækkefølge.");
+  // Two lines, so the sentence can be read whole in a window as narrow as the list.
+  lines.push_back(" Hver kombination tæller med lige så mange ordnede udfald,");
+  lines.push_back(" som dens øjne kan ordnes på.");
   lines.push_back(" ");
   lines.push_back(OutcomeColumnHeads);
   AddRows(lines, listing);

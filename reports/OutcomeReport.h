@@ -1,13 +1,15 @@
 // The lines of the outcome window: what was counted, every combination of pips that counts with
-// the ordered throws it stands for and the running total, group by group, and the totals that tie
+// the ordered outcomes it stands for and the running total, group by group, and the totals that tie
 // the list to the report's lines.
 #pragma once
 
 #include "engine/AppState.h"
 #include "engine/OutcomeList.h"
 
-// The column heads of the rows and one row: the pips, its orderings and the running total.
-inline constexpr const char* OutcomeColumnHeads = "   Kombination  Ordninger    I alt";
+// The column heads of the rows and one row: the pips, the orders they can fall in and the running
+// total, each count right-aligned under its head.
+inline constexpr int OutcomeCountWidth = 13;
+inline constexpr const char* OutcomeColumnHeads = "   Kombination    Rækkefølger  Løbende sum";
 std::string OutcomeRowLine(const OutcomeRow& row);
 
 // The title of a group: "Alle kombinationer", "Form aab" (the shape as a pip pattern),

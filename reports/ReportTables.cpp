@@ -28,7 +28,7 @@ TableRow FractionCells(const std::string& fractionText) {
 void AppendWaitingSectionsFrom(DataTable& table, std::string_view name, TableRow fraction, double p) {
   TableSection head;
   head.title = {Text(std::string(name))};
-  head.header = {"Antal udfald", "Alle udfald", "Sandsynlighed p"};
+  head.header = {"Antal udfald", "Udfald i alt", "Sandsynlighed p"};
   fraction.push_back(Decimal(p));
   head.rows.push_back(std::move(fraction));
   table.sections.push_back(std::move(head));
@@ -47,7 +47,7 @@ void AppendWaitingSectionsFrom(DataTable& table, std::string_view name, TableRow
   TableSection moments;
   moments.rows = {{Text("Middeltal"), Decimal(1.0 / p)},
                   {Text("Varians"), Decimal(variance)},
-                  {Text("Stand.afv."), Decimal(std::sqrt(variance))}};
+                  {Text("Standardafvigelse"), Decimal(std::sqrt(variance))}};
   table.sections.push_back(std::move(moments));
 
   TableSection throws;
@@ -69,7 +69,8 @@ DataTable DistributionDataTable(const AppState& s) {
   const DistributionRows counted = CountedRows(s);
   TableSection rows;
   rows.title = {Text(s.DistributionTitle), Text("Antal terninger:"), Integer(s.DiceCount)};
-  rows.header = {"Værdi", "Antal", "Udfald", "Sandsynlighed", "Kumuleret antal", "Kumuleret sandsynlighed"};
+  rows.header = {"Værdi",         "Antal",           "Udfald i alt",
+                 "Sandsynlighed", "Kumuleret antal", "Kumuleret sandsynlighed"};
   for (const DistributionRow& row : counted.Rows) {
     rows.rows.push_back({Integer(row.Value), Integer(row.Count), Integer(n),
                          Decimal(static_cast<double>(row.Count) / n), Integer(row.Total),
@@ -84,7 +85,7 @@ DataTable DistributionDataTable(const AppState& s) {
   TableSection moments;
   moments.rows = {{Text("Middelværdi"), Integer(std::llround(counted.S1)), Integer(n), Decimal(mean)},
                   {Text("Varians"), TableCell::Blank(), TableCell::Blank(), Decimal(variance)},
-                  {Text("Standardafv."), TableCell::Blank(), TableCell::Blank(),
+                  {Text("Standardafvigelse"), TableCell::Blank(), TableCell::Blank(),
                    Decimal(std::sqrt(std::max(variance, 0.0)))}};
   table.sections.push_back(std::move(moments));
   return table;
@@ -128,9 +129,14 @@ DataTable SimulationDataTable(const AppState& s, const std::vector<SimulationRun
   if (runs.empty()) return table;
   TableSection section;
   section.title = {Text("Simulering"), Text("Antal terninger:"), Integer(s.DiceCount)};
-  section.header = {
-      "Kørsel",       "Hændelse",    "Antal kast",          "Antal forekomster", "Relativ hyppighed",
-      "Nedre grænse", "Øvre grænse", "Eksakt sandsynlighed"};
+  section.header = {"Kørsel",
+                    "Hændelse",
+                    "Antal kast",
+                    "Antal forekomster",
+                    "Relativ hyppighed",
+                    "Nedre grænse",
+                    "Øvre grænse",
+                    "Nøjagtig sandsynlighed"};
   int64_t number = 0;
   for (const SimulationRun& run : runs) {
     if (run.Throws <= 0) continue;  // a refused run has no counts
@@ -161,7 +167,7 @@ DataTable OutcomeDataTable(const OutcomeListing& listing) {
   for (size_t g = 0; g < listing.groups.size(); ++g) {
     TableSection section;
     section.title = {Text(OutcomeGroupTitle(listing.groups[g]))};
-    section.header = {"Kombination", "Ordnede kast", "Løbende sum"};
+    section.header = {"Kombination", "Rækkefølger", "Løbende sum"};
     for (const OutcomeRow& row : listing.rows) {
       if (row.group != static_cast<int>(g)) continue;
       section.rows.push_back({Text(row.pips), Integer(row.orderings), Integer(row.runningTotal)});
@@ -169,7 +175,7 @@ DataTable OutcomeDataTable(const OutcomeListing& listing) {
     table.sections.push_back(std::move(section));
   }
   TableSection sums;
-  sums.header = {"", "Ordnede kast", "Udfald", "Sandsynlighed"};
+  sums.header = {"", "Ordnede udfald", "Udfald i alt", "Sandsynlighed"};
   const auto sumRow = [&listing](std::string name, int32_t count) {
     return TableRow{Text(std::move(name)), Integer(count), Integer(listing.outcomes),
                     Decimal(static_cast<double>(count) / listing.outcomes)};

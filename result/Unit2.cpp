@@ -63,7 +63,8 @@ QFrame* TForm2::BuildToolbar() {
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
   ReportToolbarNames names;
-  names.close = nullptr;  // the exit button closes the program and stands among the event commands
+  names.close = nullptr;   // the exit button closes the program and stands among the event commands
+  names.printKey = false;  // Ctrl+P is the main window's, and its "Udskriv" stays disabled
   const ReportToolbar report =
       BuildReportToolbar(panel, seam.Output(), MemoCommands(seam.Output(), Memo1), names);
   Bevel1 = report.bevel;

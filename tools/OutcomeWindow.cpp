@@ -145,7 +145,7 @@ OutcomeWindow::OutcomeWindow(Seam& seam)
   DiceBox->setToolTip(QStringLiteral("Vis hver kombination som tegnede terninger"));
   NeitherBox = new QCheckBox(QStringLiteral("Vis også &hverken A eller B"), this);
   NeitherBox->setObjectName(QStringLiteral("NeitherBox"));
-  NeitherBox->setToolTip(QStringLiteral("Vis også de kast, hvor hverken A eller B indtræffer"));
+  NeitherBox->setToolTip(QStringLiteral("Vis også de udfald, hvor hverken A eller B indtræffer"));
 
   venn = new VennCounts(this);
   Venn = venn;

@@ -18,7 +18,7 @@ constexpr int Gap = 3;
 
 ThrowPicture::ThrowPicture(const char* name, QWidget* parent) : QWidget(parent) {
   setObjectName(QString::fromLatin1(name));
-  setAccessibleName(QStringLiteral("Kastet"));
+  setAccessibleName(QStringLiteral("Seneste kast"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -70,6 +70,7 @@ const Speed& SpeedAt(int place) {
 TForm8::TForm8(Seam& seam)
     : ToolWindow("Form8", QStringLiteral("Udfør kast med terningerne"), seam.Owner()), seam(seam) {
   setFont(CourierNew(16, true));
+  SetMessageCaption(this, ToolUps);  // the shared parts' messages too, as this window's own
 
   // The report is the user's to annotate: editable, and long lines wrap.
   Memo1 = new QPlainTextEdit(this);
@@ -199,12 +200,14 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   SeedEdit = new FilteredLineEdit(QStringLiteral("0123456789"), StartValueLength, bevel);
   SeedEdit->setObjectName(QStringLiteral("SeedEdit"));
   SeedEdit->setAccessibleName(QStringLiteral("Startværdi"));
-  SeedEdit->setToolTip(QStringLiteral("Tom: kastene fortsætter. Et tal: hver kørsel starter fra dette tal"));
+  SeedEdit->setToolTip(
+      QStringLiteral("Tomt felt: talrækken fortsætter fra forrige kørsel. Et tal: hver kørsel begynder "
+                     "forfra ved dette tal."));
   SeedEdit->setAccessibleDescription(SeedEdit->toolTip());
   SeedEdit->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(StartValueLength, QChar('0'))) + 10);
   SeedLabel->setBuddy(SeedEdit);
 
-  SpeedLabel = MakeLabel("SpeedLabel", QStringLiteral("Fart:"), bevel);
+  SpeedLabel = MakeLabel("SpeedLabel", QStringLiteral("Hastighed:"), bevel);
   // A screen reader is told each speed in words: "5 kast i sekundet".
   QStringList spoken;
   for (const Speed& speed : Speeds) {
@@ -213,19 +216,19 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   }
   SpeedSlider = new SpokenSlider(spoken, Qt::Horizontal, bevel);
   SpeedSlider->setObjectName(QStringLiteral("SpeedSlider"));
-  SpeedSlider->setAccessibleName(QStringLiteral("Fart"));
+  SpeedSlider->setAccessibleName(QStringLiteral("Hastighed"));
   SpeedSlider->setRange(SlowestSpeed, AtOnce);
   SpeedSlider->setPageStep(1);
   SpeedSlider->setTickPosition(QSlider::TicksBelow);
   SpeedSlider->setFocusPolicy(Qt::StrongFocus);
   SpeedSlider->setValue(AtOnce);
-  SpeedSlider->setFixedWidth(110);
+  SpeedSlider->setFixedWidth(90);  // six steps; the row fits a screen 800 pixels wide
   SpeedLabel->setBuddy(SpeedSlider);
   SpeedText = MakeLabel("SpeedText", QString(), bevel);
   SpeedText->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("500 kast/s")));
   connect(SpeedSlider, &QSlider::valueChanged, this, &TForm8::SpeedChanged);
 
-  QAction* pause = MakeCommand(this, "PauseButton", {.text = "Pause", .hint = "Stop kastene et øjeblik"},
+  QAction* pause = MakeCommand(this, "PauseButton", {.text = "Pause", .hint = "Sæt kastene på pause"},
                                [this] { PauseClick(); });
   PauseButton = MakeTextCommandButton("PauseButton", pause, bevel);
   PauseButton->setAccessibleName(QStringLiteral("Pause"));

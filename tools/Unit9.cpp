@@ -32,7 +32,6 @@
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
-#include "widgets/Messages.h"
 #include "widgets/ReportAndChart.h"
 #include "widgets/ReportCharts.h"
 #include "widgets/ReportMemo.h"
@@ -66,14 +65,16 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   TableCopyButton = toolbar.tableCopy;
   TableSaveButton = toolbar.tableSave;
   SpeedButton4 = toolbar.close;
-  // "Vis udfald" before the chart's toggle, which stands next to the close button.
+  // "Vis udfald" before the chart's toggle, which stands next to the close button. It can be
+  // chosen while the cursor is on a row of the table.
   OutcomeButton = AddCommandButton(toolbar, "OutcomeButton",
                                    {.name = "Vis udfald",
-                                    .hint = "Vis udfald: kombinationerne bag rækken, som markøren står i",
+                                    .hint = "Vis udfald: kombinationerne bag den række, markøren står i",
                                     .icon = OutcomesIcon(),
                                     .key = OutcomeShortcut},
                                    [this] { ShowRowOutcomes(Memo1->textCursor().blockNumber()); });
   SetCommandEnabled(OutcomeButton, false);
+  connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, [this] { EnableOutcomeCommand(); });
   Chart = new ChartPanel("Chart", this);
   ChartButton = AddChartButton(toolbar, {Chart});
   // A double click on a row shows its outcomes too.
@@ -150,7 +151,7 @@ void TForm9::SizeToTable(const ReportAndChart& both) {
 void TForm9::FormActivate() {
   Memo1->clear();
   rowValues.clear();
-  SetCommandEnabled(OutcomeButton, false);
+  EnableOutcomeCommand();
   table = {};
   Chart->Draw(ClearChart);
   Edit1->setFocus();
@@ -179,20 +180,22 @@ void TForm9::Compute() {
   tableTitle = QString::fromStdString(s.DistributionTitle);
   rowValues.clear();
   for (const DistributionRow& row : CountedRows(s).Rows) rowValues.append(row.Value);
-  SetCommandEnabled(OutcomeButton, !rowValues.isEmpty());
+  EnableOutcomeCommand();
   table = DistributionDataTable(s);
   Chart->Draw([data = BuildDistributionChart(s)](QChart* chart) { ShowDistributionChart(chart, data); });
 }
 
-// The row the cursor is on, or the first row when the cursor stands above the rows (as it does
-// after a computation); below the rows nothing is shown but a note.
+bool TForm9::IsRowLine(int line) const {
+  return line >= DistributionFirstRowLine && line < DistributionFirstRowLine + rowValues.size();
+}
+
+void TForm9::EnableOutcomeCommand() {
+  SetCommandEnabled(OutcomeButton, IsRowLine(Memo1->textCursor().blockNumber()));
+}
+
 void TForm9::ShowRowOutcomes(int line) {
-  if (rowValues.isEmpty()) return;
-  const int row = std::max(line - DistributionFirstRowLine, 0);
-  if (row >= rowValues.size()) {
-    ShowMessage(this, ToolUps, " Stil markøren i en række af tabellen ");
-    return;
-  }
+  if (!IsRowLine(line)) return;
+  const int row = line - DistributionFirstRowLine;
   OutcomeRequest request;
   request.source = OutcomeSource::DistributionRow;
   request.dice = tableDice;
@@ -206,7 +209,7 @@ bool TForm9::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonDblClick && !rowValues.isEmpty()) {
     const int line =
         Memo1->cursorForPosition(static_cast<QMouseEvent*>(event)->position().toPoint()).blockNumber();
-    if (line >= DistributionFirstRowLine && line < DistributionFirstRowLine + rowValues.size()) {
+    if (IsRowLine(line)) {
       RunCommand(this, [this, line] { ShowRowOutcomes(line); });
       return true;
     }

@@ -51,7 +51,11 @@ class TForm9 : public ToolWindow {
   void Edit1KeyPress();
   void BitBtn1Click();
   void Compute();
-  // The outcomes behind the table's row in line (counted from 0), when it is a row.
+  // Whether line (counted from 0) of the memo is a row of the table.
+  bool IsRowLine(int line) const;
+  // "Vis udfald" enabled exactly while the cursor is on a row.
+  void EnableOutcomeCommand();
+  // The outcomes behind the table's row in line, when it is a row.
   void ShowRowOutcomes(int line);
   bool eventFilter(QObject* watched, QEvent* event) override;
 

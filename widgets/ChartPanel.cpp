@@ -88,7 +88,7 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   CopyAction = MakeCommand(this, "CopyChartAction", {.text = "Kopier diagram"}, [this] { CopyPicture(); });
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  SaveAction = MakeCommand(this, "SaveChartAction", {.text = "Gem diagram ..."}, [this] { SavePictureAs(); });
+  SaveAction = MakeCommand(this, "SaveChartAction", {.text = "Gem diagram …"}, [this] { SavePictureAs(); });
   SaveAction->setShortcut(QKeySequence::Save);
   SaveAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(CopyAction);
@@ -172,15 +172,18 @@ void ChartPanel::Describe() {
     }
     if (values.isEmpty()) continue;
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    parts << QStringLiteral("%1: %2 værdier fra %3 til %4")
-                 .arg(series->name().isEmpty() ? QStringLiteral("Serie") : series->name())
-                 .arg(values.size())
-                 .arg(QLocale(QLocale::Danish).toString(*low, 'g', 4))
-                 .arg(QLocale(QLocale::Danish).toString(*high, 'g', 4));
+    const QString name = series->name().isEmpty() ? QStringLiteral("Serie") : series->name();
+    const QLocale danish(QLocale::Danish);
+    parts << (values.size() == 1 ? QStringLiteral("%1: 1 værdi, %2").arg(name, danish.toString(*low, 'g', 4))
+                                 : QStringLiteral("%1: %2 værdier fra %3 til %4")
+                                       .arg(name)
+                                       .arg(values.size())
+                                       .arg(danish.toString(*low, 'g', 4))
+                                       .arg(danish.toString(*high, 'g', 4)));
   }
   setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Tomt diagram")
                                            : parts.join(QStringLiteral("; ")) +
-                                                 QStringLiteral(". Rapporten har alle tal."));
+                                                 QStringLiteral(". Alle tallene står i rapporten."));
 }
 
 void ChartPanel::paintEvent(QPaintEvent* event) {
@@ -277,7 +280,7 @@ void ChartPanel::SavePictureAs() {
       AskSaveFileName(window(), QStringLiteral("Gem diagram"), QStringLiteral("diagram.png"),
                       {{PngFilter, QStringLiteral("png")}, {SvgFilter, QStringLiteral("svg")}}, kind);
   if (fileName.isEmpty()) return;
-  if (!SavePicture(fileName)) ShowMessage(window(), ToolUps, "Diagrammet kunne ikke gemmes.");
+  if (!SavePicture(fileName)) ShowMessage(window(), MessageCaption(this), "Diagrammet kunne ikke gemmes.");
 }
 
 QColor ChartText(const QChart* chart, const QColor& wanted) {

@@ -56,7 +56,7 @@ class ChartPanel : public QChartView {
   void SavePictureAs();
 
   QAction* CopyAction;  // "Kopier diagram", Ctrl+C while the chart has the focus
-  QAction* SaveAction;  // "Gem diagram ..."
+  QAction* SaveAction;  // "Gem diagram …"
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

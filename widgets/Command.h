@@ -13,7 +13,7 @@ class QToolButton;
 class QWidget;
 
 // The keys of a tool window's toolbar: print, preview, heading, copy, the table's copy and CSV
-// file, and the chart's button.
+// file, and the chart's button. The result window's toolbar has them all but print's.
 inline constexpr const char* PrintShortcut = "Ctrl+P";
 inline constexpr const char* PreviewShortcut = "Ctrl+Shift+P";
 inline constexpr const char* HeadingShortcut = "Ctrl+H";

@@ -21,7 +21,7 @@ constexpr int WantedLines = 40;
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Tool) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("Zerbo - Vejledning"));
+  setWindowTitle(QStringLiteral("Zerbo – Vejledning"));
   setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_QuitOnClose, false);  // an open help never keeps the program running
 

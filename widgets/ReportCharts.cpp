@@ -336,17 +336,18 @@ void ShowWaitingChart(QChart* chart, const WaitingChart& data) {
     const int64_t last = mark.OpenEnd ? data.LastThrow : mark.Last;
     switch (mark.Kind) {
       case ThrowMarkKind::TypedRange:
-        stretches.push_back({mark.OpenEnd ? QStringLiteral("Kast %1 og senere").arg(mark.First)
-                                          : QStringLiteral("Indtastet ") + RangeText(mark.First, mark.Last),
+        stretches.push_back({mark.OpenEnd
+                                 ? QStringLiteral("Kast %1 og senere").arg(mark.First)
+                                 : QStringLiteral("Indtastet område ") + RangeText(mark.First, mark.Last),
                              mark.First, last, QBrush(RangeColour)});
         break;
       case ThrowMarkKind::LeftRange:
-        stretches.push_back({QStringLiteral("Venstre ") + RangeText(mark.First, mark.Last), mark.First, last,
-                             QBrush(RangeColour)});
+        stretches.push_back({QStringLiteral("Venstreområde ") + RangeText(mark.First, mark.Last), mark.First,
+                             last, QBrush(RangeColour)});
         break;
       case ThrowMarkKind::MiddleRange:
-        stretches.push_back({QStringLiteral("Midter ") + RangeText(mark.First, mark.Last), mark.First, last,
-                             QBrush(ChartInk(chart, MiddleColour), Qt::BDiagPattern)});
+        stretches.push_back({QStringLiteral("Midterområde ") + RangeText(mark.First, mark.Last), mark.First,
+                             last, QBrush(ChartInk(chart, MiddleColour), Qt::BDiagPattern)});
         break;
     }
   }
@@ -477,7 +478,7 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
     }
     exact->replace({QPointF(0, *event.Exact), QPointF(longest, *event.Exact)});
     exact->setPen(QPen(colourOf(i), 1.5, Qt::DashLine));
-    exact->setName(QStringLiteral("P for ") + Text(event.Name));
+    exact->setName(QStringLiteral("Nøjagtig P(%1)").arg(Text(event.Name)));
     HideFromLegend(chart, exact);
   }
   // The runs, kept by place so that their number stays bounded. A line made later lies over one

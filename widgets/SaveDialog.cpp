@@ -78,7 +78,7 @@ class SaveFileDialog : public QFileDialog {
     const QFileInfo file(WithEnding(path));
     if (file.isDir()) return Enter(file.filePath());
     if (TooLong(file)) {
-      ShowMessage(this, "Ups", "Filnavnet er for langt. Vælg et kortere navn.");
+      ShowMessage(this, MessageCaption(this), "Filnavnet er for langt. Vælg et kortere navn.");
       return;
     }
     // Qt's own question, in its own words.

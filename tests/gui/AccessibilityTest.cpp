@@ -181,6 +181,15 @@ class AccessibilityTest : public QObject {
                                  << "Edit10"
                                  << "Hændelse B, øjentalsum"
                                  << "";
+    // A field's name holds the word of its label, so speech control finds it by what it shows.
+    QTest::newRow("highest pip") << "Form3"
+                                 << "Edit6"
+                                 << "Max (højeste øjental)"
+                                 << "";
+    QTest::newRow("B's lowest pip") << "Form5"
+                                    << "Edit14"
+                                    << "Hændelse B, min (laveste øjental)"
+                                    << "";
     QTest::newRow("dice count") << "Form3"
                                 << "Edit2"
                                 << "Antal terninger"
@@ -216,7 +225,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("row outcomes") << "Form9"
                                   << "OutcomeButton"
                                   << "Vis udfald"
-                                  << "Vis udfald: kombinationerne bag rækken, som markøren står i (Ctrl+U)";
+                                  << "Vis udfald: kombinationerne bag den række, markøren står i (Ctrl+U)";
     QTest::newRow("outcome list") << "OutcomeWindow"
                                   << "OutcomeMemo"
                                   << "Udfald"
@@ -228,7 +237,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("neither box") << "OutcomeWindow"
                                  << "NeitherBox"
                                  << "Vis også hverken A eller B"
-                                 << "Vis også de kast, hvor hverken A eller B indtræffer";
+                                 << "Vis også de udfald, hvor hverken A eller B indtræffer";
     QTest::newRow("table copy") << "Form9"
                                 << "TableCopyButton"
                                 << "Kopier som tabel"
@@ -248,10 +257,11 @@ class AccessibilityTest : public QObject {
     QTest::newRow("start value") << "Form8"
                                  << "SeedEdit"
                                  << "Startværdi"
-                                 << "Tom: kastene fortsætter. Et tal: hver kørsel starter fra dette tal";
+                                 << "Tomt felt: talrækken fortsætter fra forrige kørsel. Et tal: hver kørsel "
+                                    "begynder forfra ved dette tal.";
     QTest::newRow("speed") << "Form8"
                            << "SpeedSlider"
-                           << "Fart"
+                           << "Hastighed"
                            << "straks";
     QTest::newRow("range OK") << "StatForm"
                               << "BitBtn1"
@@ -264,10 +274,10 @@ class AccessibilityTest : public QObject {
     QTest::newRow("pause") << "Form8"
                            << "PauseButton"
                            << "Pause"
-                           << "Stop kastene et øjeblik";
+                           << "Sæt kastene på pause";
     QTest::newRow("dice of the throw") << "Form8"
                                        << "Dice"
-                                       << "Kastet"
+                                       << "Seneste kast"
                                        << "";
     QTest::newRow("chart toggle") << "Form8"
                                   << "ChartButton"

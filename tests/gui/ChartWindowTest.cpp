@@ -224,6 +224,24 @@ class ChartWindowTest : public QObject {
     QVERIFY(copied[0].contains(memos[0].section('\n', 1, 1)));
   }
 
+  // A screen reader hears each line of a chart by its number of values and their range, one value
+  // in the singular, and where all the numbers are.
+  void aChartTellsItsLinesInWords() {
+    TForm9* f = program->Form9();
+    program->state.DistributionKind = WidthDistribution;
+    program->state.DistributionTitle = "Bredde-fordeling =Max-min";
+    Show(f);
+    Enter(f->Edit1, "1");  // one die: the width is always 0
+    Drawn(f->Chart);
+    const QString one = f->Chart->accessibleDescription();
+    QVERIFY2(one.startsWith("Kumuleret: 1 værdi, 1; "), qPrintable(one));
+    QVERIFY2(one.endsWith(". Alle tallene står i rapporten."), qPrintable(one));
+    Enter(f->Edit1, "2");
+    Drawn(f->Chart);
+    const QString two = f->Chart->accessibleDescription();
+    QVERIFY2(two.startsWith("Kumuleret: 6 værdier fra 0,1667 til 1; "), qPrintable(two));
+  }
+
   void distributionChartIsTheTable() {
     Window w = Prepare("Form9");
     TForm9* f = program->Form9();
@@ -255,12 +273,12 @@ class ChartWindowTest : public QObject {
     QCOMPARE(BarHeights(f->Chart).first(), 7.0 / 36);
     QCOMPARE(SeriesNames(f->Chart), QStringList("Middeltal 5.14"));
     Enter(f->Edit1, "3..5");
-    QVERIFY(SeriesNames(f->Chart).contains("Indtastet 3 .. 5"));
+    QVERIFY(SeriesNames(f->Chart).contains("Indtastet område 3 .. 5"));
     Enter(f->Edit2, "50");
     QStringList names = SeriesNames(f->Chart);
-    QCOMPARE(names, QStringList({"Venstre 1 .. 4", "Midter 2 .. 7", "Middeltal 5.14"}));
+    QCOMPARE(names, QStringList({"Venstreområde 1 .. 4", "Midterområde 2 .. 7", "Middeltal 5.14"}));
     QCOMPARE(MemoLines(f->Memo1).last(), QString("   50.00 %          1 .. 4          2 .. 7"));
-    QVERIFY(!names.contains("Indtastet 3 .. 5"));
+    QVERIFY(!names.contains("Indtastet område 3 .. 5"));
     // A refused request leaves the marks.
     QString caption, text;
     AnswerMessage(&caption, &text);
@@ -287,8 +305,8 @@ class ChartWindowTest : public QObject {
     QTRY_COMPARE(f->ChartB->chart()->title(), QString("Ventetid for B, p = 0.194"));
     Enter(f->Edit1, "10..");
     Enter(f->Edit4, "90");
-    QVERIFY(SeriesNames(f->ChartA).contains("Indtastet 10 .. 55"));
-    QCOMPARE(SeriesNames(f->ChartB), QStringList({"Venstre 1 .. 11", "Middeltal 5.14"}));
+    QVERIFY(SeriesNames(f->ChartA).contains("Indtastet område 10 .. 55"));
+    QCOMPARE(SeriesNames(f->ChartB), QStringList({"Venstreområde 1 .. 11", "Middeltal 5.14"}));
     QTest::mouseClick(f->ChartButton, Qt::LeftButton);
     QTest::mouseClick(f->ChartButton, Qt::LeftButton);
     QVERIFY(f->ChartA->isVisible());
@@ -389,7 +407,7 @@ class ChartWindowTest : public QObject {
     const QPoint at = f->Chart->viewport()->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, f->Chart->viewport()->mapToGlobal(at));
     QApplication::sendEvent(f->Chart->viewport(), &event);
-    QCOMPARE(texts, QStringList({"Kopier diagram", "Gem diagram ..."}));
+    QCOMPARE(texts, QStringList({"Kopier diagram", "Gem diagram …"}));
   }
 
   void savingWritesPngOrSvg() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
@@ -222,6 +223,37 @@ class DistributionWindowTest : public QObject {
     QTest::mouseClick(form9->BitBtn1, Qt::LeftButton);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(form9->Memo1->textCursor().blockNumber(), 0);
+    form9->close();
+  }
+
+  // "Vis udfald" can be chosen only while the cursor is on a row, and the window shows no
+  // message: not above the rows (where the cursor stands after a computation), not below them.
+  void theOutcomesCanBeAskedForOnARowOnly() {
+    form9->show();
+    QVERIFY(WaitForKeyWindow(form9));
+    QAction* outcomes = form9->OutcomeButton->defaultAction();
+    QVERIFY(!outcomes->isEnabled());
+    QTest::keyClicks(form9->Edit1, "2");
+    QTest::keyClick(form9->Edit1, Qt::Key_Return);
+    QCOMPARE(form9->Memo1->textCursor().blockNumber(), 0);
+    QVERIFY(!outcomes->isEnabled());
+    form9->Memo1->setFocus();
+    const auto askForOutcomes = [this] { QTest::keyClick(form9->Memo1, Qt::Key_U, Qt::ControlModifier); };
+    QCOMPARE(ModalOpenedBy(askForOutcomes), QString());
+
+    for (int line = 1; line < DistributionFirstRowLine; ++line) QTest::keyClick(form9->Memo1, Qt::Key_Down);
+    QVERIFY(!outcomes->isEnabled());  // the blank line above the rows
+    QTest::keyClick(form9->Memo1, Qt::Key_Down);
+    QVERIFY(outcomes->isEnabled());  // the row of 2
+    QCOMPARE(ModalOpenedBy(askForOutcomes), QStringLiteral("OutcomeWindow"));
+    for (int row = 2; row <= 11; ++row) QTest::keyClick(form9->Memo1, Qt::Key_Down);
+    QVERIFY(form9->Memo1->textCursor().block().text().startsWith(QStringLiteral("  12")));
+    QVERIFY(outcomes->isEnabled());  // the last row
+    QTest::keyClick(form9->Memo1, Qt::Key_Down);
+    QVERIFY(!outcomes->isEnabled());  // the blank line below the rows
+    QTest::keyClick(form9->Memo1, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(!outcomes->isEnabled());
+    QCOMPARE(ModalOpenedBy(askForOutcomes), QString());
     form9->close();
   }
 

@@ -185,6 +185,24 @@ inline void ArmModalWatchdog() {
   watchdog.start(100);
 }
 
+// The name of the modal window that press opened, closed at once; empty when none opened.
+inline QString ModalOpenedBy(const std::function<void()>& press) {
+  QString opened;
+  QTimer poll;
+  const QPointer<QWidget> before = QApplication::activeModalWidget();
+  QObject::connect(&poll, &QTimer::timeout, [&opened, before] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != before && modal->isVisible()) {
+      opened = modal->objectName();
+      modal->close();
+    }
+  });
+  poll.start(10);
+  press();
+  QTest::qWait(50);  // a window that opens a moment later
+  return opened;
+}
+
 // Silences the offscreen platform's notes on window-manager features it lacks.
 inline void SilencePlatformNotes() {
   static QtMessageHandler previous = nullptr;

@@ -1,14 +1,23 @@
 // The help document against the engine: every example it marks (pattern and list counts, refused
-// patterns, reports, combined lines and value lists) is worked out again and compared.
+// patterns, reports, combined lines, value lists, the outcome window, a distribution table, the
+// waiting-time report and its answers, a confidence interval) is worked out again and compared.
 #include <QFile>
 #include <QRegularExpression>
 #include <QVariantMap>
 #include <QtTest>
 #include <map>
 
+#include "engine/Binomial.h"
+#include "engine/Distribution.h"
 #include "engine/Erkl.h"
+#include "engine/NumberFormat.h"
+#include "engine/OutcomeList.h"
+#include "engine/Waiting.h"
+#include "reports/DistributionReport.h"
 #include "reports/OneEventReport.h"
+#include "reports/OutcomeReport.h"
 #include "reports/TwoEventReport.h"
+#include "reports/WaitingReport.h"
 #include "tests/gui/WindowTestMain.h"
 
 namespace {
@@ -171,6 +180,84 @@ QString CheckTwoEvents(AppState& s, const QVariantMap& a, const QString& text) {
   return {};
 }
 
+// The waiting time of the event just reported: the window's report, range answers with their
+// percentages ("3..5:29.26;7:5.58"), the open upper end, percent answers with their left and
+// middle ranges ("50:1 .. 4:2 .. 8").
+QString CheckWaiting(AppState& s, const QVariantMap& a, const QString& text) {
+  if (a.contains("data-waiting")) return CompareReport(OneEventWaitingReport(s).lines, text);
+  const double p = s.Probability;
+  s.EventMode = EventModes::OneEvent;
+  s.WaitLimit = WaitLimitFor(p);
+  if (a.contains("data-limit")) {
+    if (QString::number(s.WaitLimit) != Attribute(a, "limit"))
+      return QString("WaitLimit is %1").arg(s.WaitLimit);
+    if (!Mentions(text, Attribute(a, "limit"))) return "the text does not show the limit";
+  }
+  for (const QString& answer : Attribute(a, "ranges").split(';', Qt::SkipEmptyParts)) {
+    const QStringList parts = answer.split(':');
+    s.WaitInput = parts.value(0).toStdString();
+    RangeToPercentLine(s);
+    const QString percent = parts.value(1) + " %";
+    if (s.CancelFlag) return "the range " + parts.value(0) + " is refused";
+    if (!QString::fromStdString(s.WaitLine).simplified().startsWith(percent + " "))
+      return "the range " + parts.value(0) + " gives " + QString::fromStdString(s.WaitLine).simplified();
+    if (!Mentions(text, parts.value(0)) || !Mentions(text, percent))
+      return "the text does not show " + answer;
+  }
+  for (const QString& answer : Attribute(a, "percents").split(';', Qt::SkipEmptyParts)) {
+    const QStringList parts = answer.split(':');
+    const auto ranges = AcceptedPercentRanges(p, parts.value(0).toStdString());
+    if (!ranges) return "the percentage " + parts.value(0) + " is refused";
+    const QString left = QString("1 .. %1").arg(ranges->Left);
+    const QString middle = QString("%1 .. %2").arg(ranges->Low).arg(ranges->High);
+    if (left != parts.value(1) || middle != parts.value(2))
+      return "the percentage " + parts.value(0) + " gives " + left + " and " + middle;
+    if (!Mentions(text, left) || !Mentions(text, middle)) return "the text does not show " + answer;
+  }
+  return {};
+}
+
+// The outcome window's list of a one-event report.
+QString CheckOutcomes(const QVariantMap& a, const QString& text, int dice) {
+  OutcomeRequest request;
+  request.source = OutcomeSource::OneEvent;
+  request.dice = dice;
+  for (int k = 0; k < CriterionNames.size(); ++k)
+    request.event.*CriterionText(k) = Attribute(a, CriterionNames[k]).toStdString();
+  return CompareReport(OutcomeReportLines(request, ListOutcomes(request)), text);
+}
+
+// A distribution table, named as the menu "Fordelinger" names it.
+QString CheckDistribution(const QVariantMap& a, const QString& text, int dice) {
+  const std::map<QString, std::pair<int32_t, std::string>> kinds = {
+      {"sum", {SumDistribution, "Øjentalsum-fordeling"}},
+      {"width", {WidthDistribution, "Bredde-fordeling =Max-min"}},
+      {"variation", {VariationDistribution, "Variations-fordeling"}},
+      {"max", {MaxDistribution, "Max-fordeling"}},
+      {"min", {MinDistribution, "Min-fordeling"}}};
+  const auto kind = kinds.find(Attribute(a, "distribution"));
+  const std::optional<DistributionDice> count = DistributionDice::Of(dice);
+  if (kind == kinds.end() || !count) return "no such distribution";
+  AppState s;
+  s.DistributionKind = kind->second.first;
+  s.DistributionTitle = kind->second.second;
+  ComputeDistribution(s, *count);
+  return CompareReport(BuildDistributionTable(s), text);
+}
+
+// The confidence interval line of a simulation with hits occurrences in throws throws.
+QString CheckInterval(const QVariantMap& a, const QString& text) {
+  AppState s;
+  s.SimThrowCount = Attribute(a, "throws").toInt();
+  s.EventCount = Attribute(a, "hits").toInt();
+  const std::optional<ConfidenceInterval> interval = ComputeConfidenceInterval(s, IntervalEventCount);
+  if (!interval) return "no interval";
+  const QString line = QString::fromStdString(" 90%-konfidensinterval: " + Fixed(interval->Lower, 5, 3) +
+                                              " .. " + Fixed(interval->Upper, 5, 3));
+  if (!Trimmed(text.split('\n')).contains(line)) return "the engine's line is \"" + line + "\"";
+  return {};
+}
+
 QString CheckOneEvent(AppState& s, const QVariantMap& a, const QString& text) {
   QStringList criteria;
   for (int k = 0; k < CriterionNames.size(); ++k) {
@@ -189,6 +276,9 @@ QString CheckOneEvent(AppState& s, const QVariantMap& a, const QString& text) {
   }
   if (s.RetryFlag) return "refused with \"" + error + "\"";
   if (a.contains("data-report")) return CompareReport(lines, text);
+  for (const char* waiting : {"data-waiting", "data-ranges", "data-limit", "data-percents"}) {
+    if (a.contains(waiting)) return CheckWaiting(s, a, text);
+  }
   for (const QString& criterion : criteria) {
     if (!Mentions(text, criterion)) return "the text does not show " + criterion;
   }
@@ -210,9 +300,10 @@ QString CheckOneEvent(AppState& s, const QVariantMap& a, const QString& text) {
 }
 
 bool KnownAttribute(const QString& name) {
-  static const QStringList plain = {"data-dice",     "data-count",  "data-probability",
-                                    "data-error",    "data-report", "data-line",
-                                    "data-fraction", "data-list",   "data-values"};
+  static const QStringList plain = {
+      "data-dice",     "data-count",    "data-probability",  "data-error",    "data-report",  "data-line",
+      "data-fraction", "data-list",     "data-values",       "data-outcomes", "data-waiting", "data-ranges",
+      "data-limit",    "data-percents", "data-distribution", "data-throws",   "data-hits"};
   if (plain.contains(name)) return true;
   for (const char* prefix : {"data-", "data-a-", "data-b-"}) {
     for (const QString& criterion : CriterionNames) {
@@ -229,8 +320,11 @@ QString Check(const QVariantMap& a, const QString& text) {
   }
   if (text.isNull()) return "the element is not closed";
   if (a.contains("data-list")) return CheckList(a, text);
+  if (a.contains("data-throws")) return CheckInterval(a, text);
   const int dice = Attribute(a, "dice").toInt();
   if (dice < 1 || dice > MaxDice) return "no dice count 1..6";
+  if (a.contains("data-outcomes")) return CheckOutcomes(a, text, dice);
+  if (a.contains("data-distribution")) return CheckDistribution(a, text, dice);
   AppState s;
   s.DiceCount = dice;
   for (const QString& name : a.keys()) {
@@ -266,7 +360,8 @@ class HelpDocumentTest : public QObject {
          {"list=..1 values=1", "list=0..1 values=0,1", "count=10 dice=2 width=..1",
           "count=16 dice=2 width=0..1", "count=31 dice=3 pattern=6aa", "count=27 dice=2 pattern=1/-2",
           "count=67 dice=3 pattern=2-1/3", "dice=2 error=Ikke minus i skråstregudtryk pattern=-1/2",
-          "dice=2 error=Ikke minus i skråstregudtryk pattern=0-1/2"}) {
+          "dice=2 error=Ikke minus i skråstregudtryk pattern=0-1/2", "dice=3 outcomes= sum=10",
+          "dice=2 sum=7 waiting=", "dice=2 distribution=sum", "hits=17 throws=100"}) {
       QVERIFY2(described.contains(QString::fromUtf8(expected)), expected);
     }
   }
@@ -314,6 +409,27 @@ class HelpDocumentTest : public QObject {
         << "\n Antal terninger: 2\n\n Øjentalsum: 7\n      Sandsynlighed: 6/36  ( 0.167 )\n";
     QTest::newRow("unknown mark") << QVariantMap{{"data-dice", "2"}, {"data-sums", "7"}, {"data-count", "6"}}
                                   << "7 6 af 36";
+    QTest::newRow("outcome window")
+        << QVariantMap{{"data-dice", "3"}, {"data-sum", "10"}, {"data-outcomes", ""}}
+        << "\n Udfald bag sandsynligheden     Antal terninger: 3\n\n Øjentalsum: 10\n\n"
+           " 6 kombinationer af øjne giver 27 ordnede kast af 216.\n";
+    QTest::newRow("distribution table") << QVariantMap{{"data-dice", "2"}, {"data-distribution", "sum"}}
+                                        << "\nØjentalsum-fordeling     Antal terninger: 3\n";
+    QTest::newRow("waiting report") << QVariantMap{{"data-dice", "2"},
+                                                   {"data-sum", "7"},
+                                                   {"data-waiting", ""}}
+                                    << "\n Sandsynlighed: p = 6/36 = 0.167\n";
+    QTest::newRow("range answer") << QVariantMap{{"data-dice", "2"},
+                                                 {"data-sum", "7"},
+                                                 {"data-ranges", "3..5:29.25"}}
+                                  << "3..5 29.25 %";
+    // An even pip sum of two dice (p = 1/2): the median is throw 1, not 2.
+    QTest::newRow("percent answer") << QVariantMap{{"data-dice", "2"},
+                                                   {"data-sum", "2,4,6,8,10,12"},
+                                                   {"data-percents", "50:1 .. 2:1 .. 2"}}
+                                    << "2,4,6,8,10,12 50 1 .. 2";
+    QTest::newRow("interval") << QVariantMap{{"data-throws", "100"}, {"data-hits", "17"}}
+                              << " 90%-konfidensinterval: 0.111 .. 0.244";
   }
 
   void wrongExamplesAreCaught() {

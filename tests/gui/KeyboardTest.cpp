@@ -1,6 +1,6 @@
 // The keyboard alone: access keys on every menu, F6 between fields, reports, charts and toolbar,
 // PageUp/PageDown from a field through the report, Ctrl+R for "Rens felterne", and the toolbar's
-// keys in the result window as in the tool windows.
+// keys in the result window as in the tool windows, but for Ctrl+P.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -173,6 +173,53 @@ class KeyboardTest : public QObject {
     QCOMPARE(program->Form1()->focusWidget(), result->Memo1);
     QTest::keyClick(program->Form1(), Qt::Key_F6);
     QCOMPARE(program->Form1()->focusWidget(), result->SpeedButton1);
+  }
+
+  // Ctrl+P prints from the tool windows only: in the main window it is the key of the menu item
+  // "Udskriv", which stays disabled. There F6 reaches the result window's print button through the
+  // report, and Enter presses it.
+  void ctrlPPrintsFromTheToolWindowsOnly() {
+    TForm2* result = program->Form2();
+    result->show();
+    TForm1* form1 = program->Form1();
+    form1->activateWindow();
+    QVERIFY(WaitForKeyWindow(form1));
+    QVERIFY(result->SpeedButton1->defaultAction()->shortcut().isEmpty());
+    QCOMPARE(ModalOpenedBy([form1] { QTest::keyClick(form1, Qt::Key_P, Qt::ControlModifier); }), QString());
+
+    QTest::keyClick(form1, Qt::Key_F6);
+    QTest::keyClick(form1, Qt::Key_F6);
+    QCOMPARE(form1->focusWidget(), result->SpeedButton1);
+    QCOMPARE(ModalOpenedBy([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }),
+             QStringLiteral("PrintDialog1"));
+
+    TForm9* form9 = program->Form9();
+    form9->show();
+    QVERIFY(WaitForKeyWindow(form9));
+    QCOMPARE(
+        ModalOpenedBy([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); }),
+        QStringLiteral("PrintDialog1"));
+    form9->close();
+  }
+
+  // In the simulation's notes Tab types no tab character but goes on to "Antal kast", as the help
+  // says; Shift+Tab goes back to the slider, and F6 on to the charts.
+  void inTheSimulationsNotesTabGoesOn() {
+    TForm8* w = program->Form8();
+    LowerDieThreeReported(program->state);
+    w->show();
+    QVERIFY(WaitForKeyWindow(w));
+    w->Memo1->setFocus();
+    QTest::keyClick(w->Memo1, Qt::Key_Tab);
+    QCOMPARE(w->Memo1->toPlainText(), QString());
+    QCOMPARE(QApplication::focusWidget(), w->Edit1);
+    w->Memo1->setFocus();
+    QTest::keyClick(w->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w->SpeedSlider);
+    w->Memo1->setFocus();
+    QTest::keyClick(w->Memo1, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), w->RunningChart);
+    w->close();
   }
 
   // After a report Ctrl+U opens its outcomes; there F6 goes from the list to the toolbar, Tab

@@ -126,7 +126,7 @@ class OutcomeWindowTest : public QObject {
     QVERIFY(program->state == before);
     QVERIFY(dicePictures);
     QVERIFY(lines.contains(QStringLiteral(" Øjentalsum: 10")));
-    QVERIFY(lines.contains(QStringLiteral(" Øjentalsum 10: 6 kombinationer, 27 ordnede kast")));
+    QVERIFY(lines.contains(QStringLiteral(" Øjentalsum 10: 6 kombinationer, 27 ordnede udfald")));
     QCOMPARE(lines.last(), QStringLiteral(" I alt: 27/216= 1/8  ( 0.125 )"));
     QVERIFY(MemoLines(program->Form2()->Memo1)
                 .contains(QStringLiteral("      Sandsynlighed: 27/216= 1/8  ( 0.125 )")));
@@ -158,9 +158,9 @@ class OutcomeWindowTest : public QObject {
           std::any_of(lines.begin(), lines.end(), [&start](const QString& l) { return l.startsWith(start); }),
           qPrintable(start));
     }
-    QVERIFY(lines.contains(QStringLiteral(" A og B: 1 kombination, 2 ordnede kast")));
+    QVERIFY(lines.contains(QStringLiteral(" A og B: 1 kombination, 2 ordnede udfald")));
     QCOMPARE(lines.last(), QStringLiteral(" I alt, A eller B: 15/36= 5/12  ( 0.417 )"));
-    QVERIFY(withNeither.contains(QStringLiteral(" Hverken A eller B: 13 kombinationer, 21 ordnede kast")));
+    QVERIFY(withNeither.contains(QStringLiteral(" Hverken A eller B: 13 kombinationer, 21 ordnede udfald")));
     QCOMPARE(withNeither.last(), QStringLiteral(" I alt: 36/36 = 1"));
     QCOMPARE(venn, QStringLiteral("A men ikke B: 4, A og B: 2, B men ikke A: 9, hverken A eller B: 21"));
   }
@@ -190,16 +190,17 @@ class OutcomeWindowTest : public QObject {
     QVERIFY(!form9->OutcomeButton->defaultAction()->isEnabled());
     QTest::keyClicks(form9->Edit1, "6");
     QTest::keyClick(form9->Edit1, Qt::Key_Return);
-    QVERIFY(form9->OutcomeButton->defaultAction()->isEnabled());
+    QVERIFY(!form9->OutcomeButton->defaultAction()->isEnabled());  // the cursor is above the rows
     const int rowOf21 = 5 + (21 - 6);
     QVERIFY(form9->Memo1->document()->findBlockByNumber(rowOf21).text().startsWith(QStringLiteral("  21")));
     form9->Memo1->setTextCursor(QTextCursor(form9->Memo1->document()->findBlockByNumber(rowOf21)));
+    QVERIFY(form9->OutcomeButton->defaultAction()->isEnabled());
     const AppState before = s;
     QStringList lines;
     WhenOutcomes([&lines](OutcomeWindow* w) { lines = MemoLines(w->OutcomeMemo); });
     form9->OutcomeButton->defaultAction()->trigger();
     QVERIFY(s == before);
-    QVERIFY(lines.contains(QStringLiteral(" Øjentalsum 21: 32 kombinationer, 4332 ordnede kast")));
+    QVERIFY(lines.contains(QStringLiteral(" Øjentalsum 21: 32 kombinationer, 4332 ordnede udfald")));
     QCOMPARE(lines.last(), QString::fromStdString(OutcomeTotalLine(" I alt:", 4332, 46656)));
 
     // A double click on the row of 6 (every die on 1).

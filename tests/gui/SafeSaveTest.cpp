@@ -117,14 +117,15 @@ bool WriteBytes(const QString& fileName, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// What a table window and a chart say when their file cannot be written.
+// What the distribution window says, with its caption, when a file of its table or chart cannot be
+// written, or its name is too long.
 QString TableMessage(const QString& fileName) {
-  return "Ups| Tabellen kunne ikke gemmes i " + QDir::toNativeSeparators(fileName) +
+  return "Ups | Tabellen kunne ikke gemmes i " + QDir::toNativeSeparators(fileName) +
          ". Vælg en anden mappe eller et andet navn. ";
 }
-const QString ChartMessage = QStringLiteral("Ups|Diagrammet kunne ikke gemmes.");
+const QString ChartMessage = QStringLiteral("Ups |Diagrammet kunne ikke gemmes.");
 const QString PrintMessage = QStringLiteral("Ups | Udskrivningen mislykkedes ");
-const QString LongNameMessage = QStringLiteral("Ups|Filnavnet er for langt. Vælg et kortere navn.");
+const QString LongNameMessage = QStringLiteral("Ups |Filnavnet er for langt. Vælg et kortere navn.");
 
 }  // namespace safe_save
 

@@ -211,7 +211,7 @@ class TableExportTest : public QObject {
     const CsvRecords cells = ReadCsv(csv, separator.toLatin1().at(0));
     QCOMPARE(cells[0], Cells({"Øjentalsum-fordeling", "Antal terninger:", "2"}));
     QCOMPARE(QString::fromStdString(cells[7][3]), sixth);
-    QCOMPARE(cells.back(), (std::vector<std::string>{"Standardafv.", "", "", cells.back()[3]}));
+    QCOMPARE(cells.back(), (std::vector<std::string>{"Standardafvigelse", "", "", cells.back()[3]}));
     const QSettings settings(QSettings::UserScope, "QtProject");
     QVERIFY2(!QFile::exists(settings.fileName()), qPrintable(settings.fileName()));
   }
@@ -245,8 +245,21 @@ class TableExportTest : public QObject {
   }
 
   // A file that cannot be written gets a Danish message, and no file is left, whole or in part.
+  // The caption is the window's: "Ups" in the simulation, "Ups " in the report windows.
+  void aFileThatCannotBeWrittenGetsAMessage_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("wanted");
+    QTest::newRow("distributions") << "Form9"
+                                   << "Ups ";
+    QTest::newRow("waiting time") << "StatForm"
+                                  << "Ups ";
+    QTest::newRow("simulation") << "Form8"
+                                << "Ups";
+  }
   void aFileThatCannotBeWrittenGetsAMessage() {
-    QWidget* form9 = ShowTableWindow(*program, "Form9");
+    QFETCH(QString, window);
+    QFETCH(QString, wanted);
+    QWidget* shown = ShowTableWindow(*program, window);
     QTemporaryDir folder;
     // A folder that is not there: no file can be made in it, even by root. (Not /proc: the file
     // dialog reads the start of every file it lists, and some files there never answer.)
@@ -256,9 +269,9 @@ class TableExportTest : public QObject {
       AnswerMessage(&caption, &text);
       SaveAs(static_cast<QFileDialog*>(modal), name);
     });
-    Trigger(form9, "TableSaveAction");
+    Trigger(shown, "TableSaveAction");
     QTRY_VERIFY2(text.contains("Tabellen kunne ikke gemmes i " + name), qPrintable(text));
-    QCOMPARE(caption, QString("Ups"));
+    QCOMPARE(caption, wanted);
     QVERIFY(!QFile::exists(name));
   }
 

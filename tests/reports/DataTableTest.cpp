@@ -137,7 +137,7 @@ TEST(ReportTablesTest, DistributionOfTwoDiceSum) {
   const CsvRecords records = ReadCsv(TableAsCsv(table, CsvStyle::International), ',');
   ASSERT_EQ(records.size(), 1u + 1u + 11u + 1u + 3u);
   EXPECT_EQ(records[0], (std::vector<std::string>{"Øjentalsum-fordeling", "Antal terninger:", "2"}));
-  EXPECT_EQ(records[1], (std::vector<std::string>{"Værdi", "Antal", "Udfald", "Sandsynlighed",
+  EXPECT_EQ(records[1], (std::vector<std::string>{"Værdi", "Antal", "Udfald i alt", "Sandsynlighed",
                                                   "Kumuleret antal", "Kumuleret sandsynlighed"}));
   EXPECT_EQ(records[2],
             (std::vector<std::string>{"2", "1", "36", "0.0277777777777778", "1", "0.0277777777777778"}));
@@ -147,7 +147,7 @@ TEST(ReportTablesTest, DistributionOfTwoDiceSum) {
   EXPECT_EQ(records[13], std::vector<std::string>{""});
   EXPECT_EQ(records[14], (std::vector<std::string>{"Middelværdi", "252", "36", "7"}));
   EXPECT_EQ(records[15], (std::vector<std::string>{"Varians", "", "", "5.83333333333333"}));
-  EXPECT_EQ(records[16], (std::vector<std::string>{"Standardafv.", "", "", "2.41522945769824"}));
+  EXPECT_EQ(records[16], (std::vector<std::string>{"Standardafvigelse", "", "", "2.41522945769824"}));
 }
 
 TEST(ReportTablesTest, WaitingTimeOfOneSixth) {
@@ -227,7 +227,7 @@ TEST(ReportTablesTest, SimulationRunsWithTheirIntervalsAndTheExactProbability) {
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[1], (std::vector<std::string>{"Kørsel", "Hændelse", "Antal kast", "Antal forekomster",
                                                   "Relativ hyppighed", "Nedre grænse", "Øvre grænse",
-                                                  "Eksakt sandsynlighed"}));
+                                                  "Nøjagtig sandsynlighed"}));
   EXPECT_EQ(records[2], (std::vector<std::string>{"1", "Hændelsen", "100", "17", "0,17", "0,112", "0,244",
                                                   "0,166666666666667"}));
   EXPECT_EQ(records[3][0], "2");  // the refused run has no number
@@ -257,7 +257,7 @@ TEST(ReportTablesTest, OutcomesByGroupAndTheirSums) {
       ReadCsv(TableAsCsv(OutcomeDataTable(ListOutcomes(request)), CsvStyle::Danish), ';');
   ASSERT_GE(records.size(), 12u);
   EXPECT_EQ(records[0], (std::vector<std::string>{"Udfald", "Antal terninger:", "3"}));
-  EXPECT_EQ(records[3], (std::vector<std::string>{"Kombination", "Ordnede kast", "Løbende sum"}));
+  EXPECT_EQ(records[3], (std::vector<std::string>{"Kombination", "Rækkefølger", "Løbende sum"}));
   EXPECT_EQ(records[4][0], "1 3 6");
   EXPECT_EQ(records[9][2], "27");
   EXPECT_EQ(records.back(), (std::vector<std::string>{"I alt", "27", "216", "0,125"}));

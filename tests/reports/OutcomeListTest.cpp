@@ -147,8 +147,8 @@ TEST(OutcomeList, NineAndTenWithThreeDice) {
   const LineList lines = OutcomeReportLines(request, both);
   EXPECT_EQ(lines.back(), " I alt: 52/216= 13/54  ( 0.241 )");
   EXPECT_TRUE(HasLineStartingWith(lines, " Øjentalsum: 9,10"));
-  EXPECT_TRUE(HasLineStartingWith(lines, " Øjentalsum 10: 6 kombinationer, 27 ordnede kast"));
-  EXPECT_TRUE(HasLineStartingWith(lines, "   1 3 6                6       31"));
+  EXPECT_TRUE(HasLineStartingWith(lines, " Øjentalsum 10: 6 kombinationer, 27 ordnede udfald"));
+  EXPECT_TRUE(HasLineStartingWith(lines, "   1 3 6                    6           31"));
 }
 
 // A pattern groups by the shape of the throw, the most alike dice first.

@@ -130,6 +130,15 @@ TEST_F(WaitingRequest, MiddleRangeStartsInColumn38) {
   }
 }
 
+// An even pip sum of two dice, p = 1/2, comes at the first throw with 50 %: the left range ends at
+// throw 1, where the odd whole fractile once ended a throw too far.
+TEST_F(WaitingRequest, AnExactFractileEndsAtItsOwnThrow) {
+  s.Probability = 0.5;
+  s.WaitLimit = WaitLimitFor(s.Probability);
+  Percent("50");
+  EXPECT_EQ(s.WaitLine, "   50.00 %          1 .. 1          1 .. 2");
+}
+
 TEST_F(WaitingRequest, PercentagesAbove99Point9AreRejectedWithTheirMessage) {
   for (const std::string& input :
        std::vector<std::string>{"99.91", "100", "1000000", "1" + std::string(400, '0')}) {
