@@ -257,7 +257,19 @@ void TForm2::SpeedButton4Click() {
 
 void TForm2::SpeedButton5Click() { seam.Owner()->close(); }
 
-void TForm2::SpeedButton6Click() { seam.Open(WindowCommand::ThrowChecker); }
+// A distribution table made since the report counts its own dice into the shared state; the
+// report's tools work on the dice of the report they belong to.
+void TForm2::OpenReportTool(WindowCommand tool) {
+  if (reported) {
+    AppState& s = seam.State();
+    s.DiceCount = reported->dice;
+    s.OutcomeCount = 1;
+    for (int die = 1; die <= s.DiceCount; ++die) s.OutcomeCount *= FaceCount;
+  }
+  seam.Open(tool);
+}
+
+void TForm2::SpeedButton6Click() { OpenReportTool(WindowCommand::ThrowChecker); }
 
 void TForm2::SpeedButton7Click() {
   const double p = seam.State().Probability;
@@ -265,10 +277,10 @@ void TForm2::SpeedButton7Click() {
     ShowMessage(this, ReportUps, " Ikke noget at lave statistik på ");
     return;
   }
-  seam.Open(WindowCommand::WaitingTime);
+  OpenReportTool(WindowCommand::WaitingTime);
 }
 
-void TForm2::SpeedButton8Click() { seam.Open(WindowCommand::Simulation); }
+void TForm2::SpeedButton8Click() { OpenReportTool(WindowCommand::Simulation); }
 
 void TForm2::OutcomeButtonClick() {
   if (reported) seam.ShowOutcomes(*reported);

@@ -10,6 +10,7 @@
 #include "engine/OutcomeList.h"
 
 class Seam;
+enum class WindowCommand;
 class QFrame;
 class QPlainTextEdit;
 class QToolButton;
@@ -89,6 +90,8 @@ class TForm2 : public QWidget {
   void ShowEventDialog();
   void MakeReport();
   void AppendOnce(Combined button, const std::string& line);
+  // Opens the throw checker, the waiting time or the simulation on the report's own dice.
+  void OpenReportTool(WindowCommand tool);
 
   Seam& seam;
   QToolButton* PreviewButton;

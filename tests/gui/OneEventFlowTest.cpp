@@ -5,6 +5,8 @@
 #include "dialogs/Unit3.h"
 #include "result/Unit2.h"
 #include "tests/gui/WindowTestMain.h"
+#include "tools/ThrowPicture.h"
+#include "tools/Unit4.h"
 #include "widgets/FilteredLineEdit.h"
 
 namespace {
@@ -243,6 +245,51 @@ class OneEventFlowTest : public QObject {
     } else {
       QCOMPARE(opened, QStringLiteral("StatForm"));
     }
+  }
+
+  // A distribution table counts its own dice into the shared state; the report's tools still work
+  // on the report's: three dice for the pip sum 10, not the six of the table made since.
+  void theToolsWorkOnTheReportsDiceAfterADistribution() {
+    StateEvent([this] { Menu(); }, {"3", "", "10", "", "", "", ""});
+    auto tableOfSixDice = [this] {
+      WhenModal("Form9", [](QWidget* w) {
+        Enter(static_cast<TForm9*>(w)->Edit1, "6");
+        w->close();
+      });
+      Action(*program, "jentalsum1")->trigger();
+      QCOMPARE(program->state.DiceCount, 6);
+    };
+
+    tableOfSixDice();
+    QString probability;
+    WhenModal("StatForm", [&probability](QWidget* w) {
+      probability = MemoLines(static_cast<TStatForm*>(w)->Memo1).value(1);
+      w->close();
+    });
+    QTest::mouseClick(form2->SpeedButton7, Qt::LeftButton);
+    QCOMPARE(probability, QStringLiteral(" Sandsynlighed: p = 27/216 = 0.125"));
+
+    tableOfSixDice();
+    QString answer;
+    WhenModal("Form4", [&answer](QWidget* w) {
+      auto* checker = static_cast<TForm4*>(w);
+      QTest::keyClicks(checker->Edits[0], "136");
+      answer = checker->Edits[0]->text();
+      w->close();
+    });
+    QTest::mouseClick(form2->SpeedButton6, Qt::LeftButton);
+    QCOMPARE(answer, QStringLiteral("136 Ja"));
+
+    tableOfSixDice();
+    std::vector<int> thrown;
+    WhenModal("Form8", [&thrown](QWidget* w) {
+      auto* simulation = static_cast<TForm8*>(w);
+      Enter(simulation->Edit1, "10");
+      thrown = simulation->Dice->Shown();
+      w->close();
+    });
+    QTest::mouseClick(form2->SpeedButton8, Qt::LeftButton);
+    QCOMPARE(thrown.size(), size_t{3});
   }
 
   void toolbarButtonsCarryTheirHints() {

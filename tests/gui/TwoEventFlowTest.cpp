@@ -13,12 +13,12 @@
 
 namespace {
 
-struct FieldTexts {
+struct TypedEvent {
   QString pattern, sum, variation, width, max, min;
 };
 
 // Types both events into the open dialog, replacing what its fields held, and presses OK.
-void TypeEventsAndOk(TForm5* d, const QString& dice, const FieldTexts& a, const FieldTexts& b) {
+void TypeEventsAndOk(TForm5* d, const QString& dice, const TypedEvent& a, const TypedEvent& b) {
   Retype(d->Edit2, dice);
   const QList<QLineEdit*> fields = {d->Edit1, d->Edit3,  d->Edit4,  d->Edit5,  d->Edit6,  d->Edit7,
                                     d->Edit8, d->Edit10, d->Edit11, d->Edit12, d->Edit13, d->Edit14};
@@ -52,8 +52,8 @@ class TwoEventFlowTest : public QObject {
 
   void Menu() { Action(*program, "ohndelser1")->trigger(); }
   void NewEvent() { QTest::mouseClick(form2->SpeedButton4, Qt::LeftButton); }
-  void State(const std::function<void()>& command, const QString& dice, const FieldTexts& a,
-             const FieldTexts& b) {
+  void State(const std::function<void()>& command, const QString& dice, const TypedEvent& a,
+             const TypedEvent& b) {
     WhenDialog([=](TForm5* d) { TypeEventsAndOk(d, dice, a, b); });
     command();
   }
@@ -120,8 +120,8 @@ class TwoEventFlowTest : public QObject {
   // The report disables a conditional probability whose condition never occurs; the menu command
   // enables it again afterwards, the new-event button leaves it as the report set it.
   void conditionalButtonsAfterAnImpossibleEvent() {
-    const FieldTexts sum7{"", "7", "", "", "", ""};
-    const FieldTexts impossible{"", "", "", "", "1", "2"};
+    const TypedEvent sum7{"", "7", "", "", "", ""};
+    const TypedEvent impossible{"", "", "", "", "1", "2"};
     State([this] { Menu(); }, "2", sum7, impossible);
     QVERIFY(MemoLines(form2->Memo1).contains("    P(B): 0"));
     QCOMPARE(Enabled(CombinedButtons(form2)), QList<bool>(5, true));
