@@ -129,7 +129,19 @@ await "Screen reader on" 30
 
 "$program" >"$work/zerbo.log" 2>&1 &
 pids+=($!)
-await "^Zerbo; Version [0-9]+ frame" 30
+# Orca speaks a window when it becomes the active one. Under load the window can be mapped before
+# openbox manages windows, and then nobody activates it: the script activates it itself, as a user
+# who clicks it, until Orca has spoken it.
+window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Zerbo;' | head -n 1)"
+spoke=""
+for attempt in 1 2 3; do
+  xdotool windowactivate "$window" 2>/dev/null || true
+  if await "^Zerbo; Version [0-9]+ frame" 10 2>/dev/null; then
+    spoke=1
+    break
+  fi
+done
+[ -n "$spoke" ] || await "^Zerbo; Version [0-9]+ frame" 1
 sleep 3.5  # the splash: the event commands are disabled for three seconds
 
 result=1
