@@ -78,8 +78,10 @@ class Announcement : public NotificationLabel {
     // Shown anew each time, even with the same words: a screen reader speaks a notification as it
     // is shown.
     hide();
-    setText(waiting.join(QChar('\n')));
-    setAccessibleName(SpokenText(waiting));
+    // The eye gets the words as the ear does, as one paragraph: a few lines at most at the foot of
+    // the window, not a block of the report's lines over the window's charts.
+    setText(SpokenText(waiting));
+    setAccessibleName(text());
     waiting.clear();
     asked = false;
     Place();
@@ -89,13 +91,11 @@ class Announcement : public NotificationLabel {
   }
 
   // At the window's foot on the right, where the windows' reports and lists, which start on the
-  // left, leave room; as wide as its words as far as the window allows.
+  // left, leave room; as wide as its words as far as the window allows, and wrapped there.
   void Place() {
     const QRect room = parentWidget()->rect().marginsRemoved(
         QMargins(AnnouncementMargin, AnnouncementMargin, AnnouncementMargin, AnnouncementMargin));
-    int words = 0;
-    for (const QString& line : text().split(QChar('\n')))
-      words = std::max(words, fontMetrics().horizontalAdvance(line));
+    const int words = fontMetrics().horizontalAdvance(text());
     const int width = std::min(words + 2 * (margin() + frameWidth()) + 4, room.width());
     const int height = heightForWidth(width);
     setGeometry(room.right() + 1 - width, std::max(room.top(), room.bottom() + 1 - height), width, height);

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-// Announces lines in where's window: one under another in the strip, one after the other in speech.
+// Announces lines in where's window, one after the other, in the strip and in speech.
 // What is announced before the strip shows is told with it; no lines announce nothing.
 void Announce(QWidget* where, const QStringList& lines);
 void Announce(QWidget* where, const LineList& lines);

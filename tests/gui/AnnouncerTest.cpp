@@ -89,8 +89,8 @@ class AnnouncerTest : public QObject {
     QCOMPARE(face->role(), QAccessible::Notification);
     QCOMPARE(face->text(QAccessible::Name), QString("P(A): 6/36= 1/6 ( 0.167 ). P(B): 11/36 ( 0.306 )."));
     QVERIFY(!face->state().focusable);
-    // The eye sees the same words, one line each, inside the window at its foot; the focus stays.
-    QCOMPARE(strip->text(), QString("P(A): 6/36= 1/6 ( 0.167 )\nP(B): 11/36 ( 0.306 )"));
+    // The eye sees the same words as one paragraph inside the window at its foot; the focus stays.
+    QCOMPARE(strip->text(), face->text(QAccessible::Name));
     QVERIFY(w.dialog.rect().contains(strip->geometry()));
     QVERIFY(strip->geometry().bottom() > w.dialog.height() / 2);
     QCOMPARE(QApplication::focusWidget(), w.first);
