@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <limits>
 
 #include "output/ReportOutput.h"
+#include "widgets/ModalWindow.h"
 
 TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -53,6 +55,7 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
 void TOverskrif::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormActivate();
+  if (!event->spontaneous()) StartNewUndoHistories(this);
 }
 
 void TOverskrif::FormActivate() {

@@ -2,7 +2,9 @@
 #include "widgets/ModalWindow.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "widgets/KeyboardRoutes.h"
@@ -22,6 +24,7 @@ void ModalWindow::showEvent(QShowEvent* event) {
   for (QToolButton* button : findChildren<QToolButton*>()) button->installEventFilter(this);
   routes->Attach();
   FormActivate();
+  StartNewUndoHistories(this);
 }
 
 bool ModalWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -49,4 +52,22 @@ void ModalWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void StartNewUndoHistories(QWidget* window) {
+  for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+    const int cursor = field->cursorPosition();
+    const int start = field->selectionStart();
+    const int length = static_cast<int>(field->selectedText().size());
+    // The same text again: nothing changes but the history, which a set text ends.
+    const QSignalBlocker quiet(field);
+    field->setText(field->text());
+    if (start < 0) {
+      field->setCursorPosition(cursor);
+    } else if (cursor == start) {
+      field->setSelection(start + length, -length);
+    } else {
+      field->setSelection(start, length);
+    }
+  }
 }

@@ -1,7 +1,8 @@
 // The base of every modal window of the program, the event dialogs and the tool windows: a dialog
 // with a title bar and a close box only, made once and shown with exec() as often as the user
-// asks. FormActivate runs at every showing, FormClose when it closes, Enter on a focused button
-// presses that button, and the keyboard routes of KeyboardRoutes (F6, PageUp/PageDown, Ctrl+R) hold.
+// asks. FormActivate runs at every showing, after which the fields' undo histories begin anew,
+// FormClose when it closes, Enter on a focused button presses that button, and the keyboard routes
+// of KeyboardRoutes (F6, PageUp/PageDown, Ctrl+R) hold.
 #pragma once
 
 #include <QDialog>
@@ -34,3 +35,9 @@ class ModalWindow : public QDialog {
   EnterElsewhere enter;
   KeyboardRoutes* routes;
 };
+
+// Begins a new undo history in every one-line field of window, keeping its text, cursor and
+// selection. A field keeps every edit since it was made and the program's windows are made once,
+// so without this each showing would add to one history for the rest of the run; with it Ctrl+Z
+// undoes the edits of this showing only.
+void StartNewUndoHistories(QWidget* window);

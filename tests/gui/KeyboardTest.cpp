@@ -154,6 +154,74 @@ class KeyboardTest : public QObject {
     form5->reject();
   }
 
+  // Ctrl+Z in a field undoes what was typed in this showing of its window and nothing of an earlier
+  // one: the windows live for the whole run, and each showing begins their fields' undo histories
+  // anew, so they do not grow with every showing. In each of two showings every field is edited:
+  // a digit typed into an empty one, Backspace in one with text.
+  void ctrlZUndoesOnlyTheEditsOfThisShowing_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("events");  // the report the window shows: of one event or of two
+    const std::pair<const char*, int> windows[] = {{"Form3", 1}, {"Form5", 2},    {"Form4", 1},
+                                                   {"Form6", 2}, {"StatForm", 1}, {"Form7", 2},
+                                                   {"Form8", 1}, {"Form9", 1},    {"Overskrif", 1}};
+    for (const auto& [window, events] : windows)
+      QTest::newRow(window) << QString::fromLatin1(window) << events;
+  }
+
+  void ctrlZUndoesOnlyTheEditsOfThisShowing() {
+    QFETCH(QString, window);
+    QFETCH(int, events);
+    auto* w = program->Form1()->findChild<QDialog*>(window);
+    QVERIFY(w);
+    if (events == 1) {
+      LowerDieThreeReported(program->state);
+    } else {
+      SumSevenAndLowerDieThreeReported(program->state);
+    }
+    program->state.DistributionKind = 1;  // the distribution window's table: the pip sum
+    // Ctrl+Z as the platform sends it, with the control character for its text.
+    auto undo = [](QWidget* field) {
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
+    };
+    auto edit = [](QLineEdit* field) {
+      if (field->text().isEmpty()) {
+        QTest::keyClicks(field, "2");
+      } else {
+        QTest::keyClick(field, Qt::Key_Backspace);
+      }
+    };
+    auto fields = [w] {
+      QList<QLineEdit*> open;
+      for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
+        if (field->isVisible() && field->isEnabled()) open << field;
+      }
+      return open;
+    };
+    for (int showing = 1; showing <= 2; ++showing) {
+      w->show();
+      QVERIFY(WaitForKeyWindow(w));
+      for (QLineEdit* field : fields()) {
+        const QString shown = field->text();
+        undo(field);
+        QVERIFY2(field->text() == shown, qPrintable(QStringLiteral("showing %1: %2 \"%3\" became \"%4\"")
+                                                        .arg(showing)
+                                                        .arg(field->objectName(), shown, field->text())));
+      }
+      int edited = 0;
+      for (QLineEdit* field : fields()) {
+        const QString shown = field->text();
+        edit(field);
+        if (field->text() == shown) continue;  // a full field, or one that takes no digit
+        ++edited;
+        undo(field);
+        QCOMPARE(field->text(), shown);
+        edit(field);
+      }
+      QVERIFY(edited > 0);
+      w->close();
+    }
+  }
+
   // The result window answers the tool windows' keys: Ctrl+H opens the heading dialog.
   void theResultWindowAnswersTheToolbarKeys() {
     TForm2* result = program->Form2();
