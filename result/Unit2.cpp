@@ -220,13 +220,21 @@ void TForm2::MakeOneEventReport() {
   const LineList lines = OneEventReportLines(s);
   if (s.RetryFlag) ShowMessage(this, ReportUps, s.ErrorText);
   const bool stands = !s.RetryFlag && !s.CancelFlag;
-  const QString event =
-      s.CombinedEvent ? QStringLiteral("den kombinerede hændelse") : QStringLiteral("hændelsen");
-  const bool waits =
-      stands && HoldBack({.report = lines,
-                          .answer = OneEventAnswer(lines),
-                          .asks = {{"", "Hvad er sandsynligheden for " + event + "?",
-                                    "sandsynligheden for " + event, s.EventCount, s.OutcomeCount}}});
+  bool waits = false;
+  if (stands) {
+    const QString event =
+        s.CombinedEvent ? QStringLiteral("den kombinerede hændelse") : QStringLiteral("hændelsen");
+    GuessAsk ask;
+    ask.question = QStringLiteral("Hvad er sandsynligheden for ") + event + QStringLiteral("?");
+    ask.spoken = QStringLiteral("sandsynligheden for ") + event;
+    ask.count = s.EventCount;
+    ask.outcomes = s.OutcomeCount;
+    HeldBack waiting;
+    waiting.report = lines;
+    waiting.answer = OneEventAnswer(lines);
+    waiting.asks.push_back(std::move(ask));
+    waits = HoldBack(std::move(waiting));
+  }
   if (!waits) ShowLines(Memo1, lines);
   reported.reset();
   if (stands) {
