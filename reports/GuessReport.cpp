@@ -16,7 +16,8 @@ constexpr std::string_view ProbabilityLabels[] = {
 };
 
 constexpr std::string_view HiddenValue = " ?";
-constexpr std::string_view GuessMark = "  <- Dit gæt: ";
+// Short enough to stand after the moments of the one-event table within its width.
+constexpr std::string_view GuessMark = "  <- gæt: ";
 
 bool BeginsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
@@ -92,22 +93,17 @@ std::string ProbabilityGuessLine(const GuessedProbability& guessed) {
 }
 
 LineList SimulationGuessLines(const SimulationJudgement& judged, std::string_view name) {
-  LineList lines;
   std::string guess = Joined(GuessLineStart, " ") + Plain(judged.Guess) + " forekomster";
   if (!name.empty()) guess += Joined(" af ", name);
-  lines.push_back(guess);
-  if (judged.Expected && judged.Exact && judged.Outcome) {
-    lines.push_back(" Forventet antal: n·p = " + Plain(judged.Throws) + " · " + Plain(judged.Exact->Num) +
-                    "/" + Plain(judged.Exact->Den) + " = " + ExactOrAbout(*judged.Expected, 2) +
-                    " (dit gæt " + DistanceWords(*judged.Outcome, judged.Distance, 2, "for få", "for mange") +
-                    ")");
-  } else {
-    lines.emplace_back(" Forventet antal: kendes ikke");
-  }
+  if (!judged.Expected || !judged.Exact || !judged.Outcome) return {guess, " Forventet antal: kendes ikke"};
+  LineList lines = {guess + ", " + DistanceWords(*judged.Outcome, judged.Distance, 2, "for få", "for mange"),
+                    " Forventet antal: n·p = " + Plain(judged.Throws) + " · " + Plain(judged.Exact->Num) +
+                        "/" + Plain(judged.Exact->Den) + " = " + ExactOrAbout(*judged.Expected, 2)};
   if (judged.HasInterval) {
+    lines.push_back(" 90%-interval som antal: " + Plain(judged.IntervalLo) + " .. " +
+                    Plain(judged.IntervalHi));
     lines.push_back(std::string(" Dit gæt ligger ") + (judged.Inside ? "inden for" : "uden for") +
-                    " kørslens 90%-interval: " + Plain(judged.IntervalLo) + " .. " +
-                    Plain(judged.IntervalHi) + " forekomster");
+                    " intervallet");
   }
   return lines;
 }
@@ -128,10 +124,7 @@ LineList WaitingLinesWithGuess(const WaitingReport& report, const WaitingJudgeme
       break;
     }
   }
-  lines.emplace_back(" ");
-  const LineList guess = WaitingGuessLines(judged);
-  lines.insert(lines.end(), guess.begin(), guess.end());
-  return lines;
+  return WithGuessLines(std::move(lines), WaitingGuessLines(judged));
 }
 
 LineList WaitingGuessLines(const WaitingJudgement& judged) {
@@ -143,6 +136,13 @@ LineList WaitingGuessLines(const WaitingJudgement& judged) {
   }
   return {Joined(GuessLineStart, " ") + Plain(judged.Guess) + " kast: " + verdict,
           " Inden for " + Plain(judged.Guess) + " kast: " + Fixed(100.0 * judged.WithinGuess, 0, 2) + " %"};
+}
+
+LineList WithGuessLines(LineList report, const LineList& guesses) {
+  if (guesses.empty()) return report;
+  if (!report.empty() && report.back() != " ") report.emplace_back(" ");
+  report.insert(report.end(), guesses.begin(), guesses.end());
+  return report;
 }
 
 LineList GuessScoreLines(const GuessScore& score) {

@@ -34,20 +34,23 @@ struct GuessedProbability {
 std::string ProbabilityGuessLine(const GuessedProbability& guessed);
 
 // What a guessed count adds to its run's block: the guess (of the count name names, empty for the
-// one event), the expected count n·p with the guess's distance from it when p is known, and
-// whether the guess lies inside the run's 90% interval read as counts.
+// one event) with its distance from the expected count n·p, n·p itself when p is known, and the
+// run's 90% interval read as counts with whether the guess lies inside it.
 LineList SimulationGuessLines(const SimulationJudgement& judged, std::string_view name);
 
 // A waiting-time report held back for a guess: its probability line, without the table.
 LineList HeldBackWaitingLines(const WaitingReport& report);
 
-// The report with "  <- Dit gæt: n" beside its 50 % row, then the guess's lines under the table
+// The report with "  <- gæt: n" beside its 50 % row, then the guess's lines under the table
 // (WaitingGuessLines).
 LineList WaitingLinesWithGuess(const WaitingReport& report, const WaitingJudgement& judged);
 
 // The guess's lines: " Dit gæt: n kast: " and "præcis" or how many throws too many or too few,
 // and the probability that the event has come within the guessed throws.
 LineList WaitingGuessLines(const WaitingJudgement& judged);
+
+// report with the guess lines under it, a blank line between unless the report ends in one.
+LineList WithGuessLines(LineList report, const LineList& guesses);
 
 // The score of the lesson: the guesses made, the exact ones, and those at most 0.01 and 0.05 from
 // the answer, counts under one another.

@@ -432,9 +432,7 @@ void TForm2::Reveal() {
     AppendLines(shown.guessLines);
     Announce(this, GuessAnswer(shown.guessLines));
   } else {
-    LineList lines = shown.report;
-    lines.insert(lines.end(), shown.guessLines.begin(), shown.guessLines.end());
-    ShowLines(Memo1, lines);
+    ShowLines(Memo1, WithGuessLines(shown.report, shown.guessLines));
     LineList answer = shown.answer;
     const LineList guesses = GuessAnswer(shown.guessLines);
     answer.insert(answer.end(), guesses.begin(), guesses.end());

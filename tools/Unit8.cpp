@@ -367,9 +367,8 @@ void TForm8::FinishPlaying() {
 }
 
 void TForm8::ShowRun(const SimulationRun& run, const std::string& countText, bool played) {
-  std::vector<std::string> block = SimulationBlock(run, countText, seam.State().CombinedEvent);
-  const LineList guessed = RunGuessLines(run);
-  block.insert(block.end(), guessed.begin(), guessed.end());
+  const std::vector<std::string> block =
+      WithGuessLines(SimulationBlock(run, countText, seam.State().CombinedEvent), RunGuessLines(run));
   for (const std::string& line : block) Memo1->appendPlainText(QString::fromStdString(line));
   AddSimulationRun(runs, run);
   tableRuns.push_back(run);

@@ -90,18 +90,24 @@ TEST(ProbabilityGuessLineTest, GuessExactValueAndDistanceInWords) {
 TEST(SimulationGuessLinesTest, GuessExpectedCountAndTheInterval) {
   const ConfidenceInterval interval{0.112, 0.244};
   EXPECT_EQ(SimulationGuessLines(JudgeSimulationGuess(17, 100, Ratio{1, 6}, interval), ""),
-            (LineList{" Dit gæt: 17 forekomster",
-                      " Forventet antal: n·p = 100 · 1/6 = ca. 16.67 (dit gæt ca. 0.33 for mange)",
-                      " Dit gæt ligger inden for kørslens 90%-interval: 12 .. 24 forekomster"}));
+            (LineList{" Dit gæt: 17 forekomster, ca. 0.33 for mange",
+                      " Forventet antal: n·p = 100 · 1/6 = ca. 16.67", " 90%-interval som antal: 12 .. 24",
+                      " Dit gæt ligger inden for intervallet"}));
   EXPECT_EQ(SimulationGuessLines(JudgeSimulationGuess(24, 216, Ratio{1, 8}, interval), "A*B"),
-            (LineList{" Dit gæt: 24 forekomster af A*B",
-                      " Forventet antal: n·p = 216 · 1/8 = 27 (dit gæt 3 for få)",
-                      " Dit gæt ligger uden for kørslens 90%-interval: 25 .. 52 forekomster"}));
-  EXPECT_EQ(
-      SimulationGuessLines(JudgeSimulationGuess(50, 100, Ratio{1, 2}, std::nullopt), ""),
-      (LineList{" Dit gæt: 50 forekomster", " Forventet antal: n·p = 100 · 1/2 = 50 (dit gæt præcis)"}));
-  EXPECT_EQ(SimulationGuessLines(JudgeSimulationGuess(5, 10, std::nullopt, std::nullopt), ""),
+            (LineList{" Dit gæt: 24 forekomster af A*B, 3 for få", " Forventet antal: n·p = 216 · 1/8 = 27",
+                      " 90%-interval som antal: 25 .. 52", " Dit gæt ligger uden for intervallet"}));
+  EXPECT_EQ(SimulationGuessLines(JudgeSimulationGuess(50, 100, Ratio{1, 2}, std::nullopt), ""),
+            (LineList{" Dit gæt: 50 forekomster, præcis", " Forventet antal: n·p = 100 · 1/2 = 50"}));
+  EXPECT_EQ(SimulationGuessLines(JudgeSimulationGuess(5, 10, std::nullopt, interval), ""),
             (LineList{" Dit gæt: 5 forekomster", " Forventet antal: kendes ikke"}));
+}
+
+TEST(WithGuessLinesTest, ABlankLineBeforeTheGuessesUnlessThereIsOne) {
+  EXPECT_EQ(WithGuessLines({" ", " Antal terninger: 3"}, {" Dit gæt: 1"}),
+            (LineList{" ", " Antal terninger: 3", " ", " Dit gæt: 1"}));
+  EXPECT_EQ(WithGuessLines({" P(A*B)=   0", " "}, {" Dit gæt: 1"}),
+            (LineList{" P(A*B)=   0", " ", " Dit gæt: 1"}));
+  EXPECT_EQ(WithGuessLines({" x"}, {}), (LineList{" x"}));
 }
 
 TEST(WaitingGuessTest, TheGuessStandsBesideTheFiftyPercentRow) {
@@ -115,7 +121,8 @@ TEST(WaitingGuessTest, TheGuessStandsBesideTheFiftyPercentRow) {
 
   const LineList lines = WaitingLinesWithGuess(report, JudgeWaitingGuess(5, s.Probability));
   ASSERT_EQ(lines.size(), report.lines.size() + 3);
-  EXPECT_EQ(lines[8], report.lines[8] + "  <- Dit gæt: 5");
+  EXPECT_EQ(lines[8], report.lines[8] + "  <- gæt: 5");
+  EXPECT_LE(lines[8].size(), 76u);  // within the width the one-event window gives its report
   EXPECT_EQ(lines[8].substr(0, 8), "    50 %");
   for (size_t i = 0; i < report.lines.size(); ++i) {
     if (i != 8) {
@@ -134,7 +141,7 @@ TEST(WaitingGuessTest, TheGuessStandsBesideTheFiftyPercentRow) {
   two.EventMode = EventModes::TwoEvents;
   const WaitingReport column = TwoEventWaitingColumn(two, 6.0 / 36, "6/36");
   const LineList marked = WaitingLinesWithGuess(column, JudgeWaitingGuess(4, 6.0 / 36));
-  EXPECT_EQ(marked[8], "    50 %          1 .. 4  <- Dit gæt: 4");
+  EXPECT_EQ(marked[8], "    50 %          1 .. 4  <- gæt: 4");
 }
 
 TEST(GuessScoreLinesTest, CountsUnderOneAnother) {
