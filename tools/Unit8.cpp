@@ -159,10 +159,8 @@ QFrame* TForm8::BuildPanel1() {
       MakeCommand(this, "SpeedButton4", {.name = "Kast terningerne", .icon = ThrowDiceIcon()},
                   [this] { SpeedButton4Click(); }),
       Bevel1);
-  BuildGuessRow(Bevel1);
   countRow->addWidget(Label1);
   countRow->addWidget(Edit1);
-  countRow->addWidget(Guess.frame);
   countRow->addWidget(SpeedButton4);
 
   auto* top = new QHBoxLayout;
@@ -182,6 +180,9 @@ QFrame* TForm8::BuildPanel1() {
   layout->setSpacing(6);
   layout->addLayout(top);
   layout->addLayout(second);
+  // A row of its own, so that the rows above still fit a screen 800 pixels wide.
+  BuildGuessRow(panel);
+  layout->addWidget(Guess.frame);
 
   ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
   ConnectCommand(SeedEdit, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
@@ -252,13 +253,13 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   return bevel;
 }
 
-// The guess between the count and the throw button, framed by the count's bevel.
+// The guess under the count and the speed; Enter in it runs the count as Enter in the count does.
 void TForm8::BuildGuessRow(QWidget* parent) {
   Guess = MakeGuessRow(
       parent, QStringLiteral("0123456789"), CountLength,
       QStringLiteral("Gæt først: hvor mange gange tror du, hændelsen indtræffer? Tomt felt: intet gæt."));
   Guess.frame->setFrameStyle(QFrame::NoFrame);
-  Guess.frame->layout()->setContentsMargins(8, 0, 0, 0);
+  Guess.frame->layout()->setContentsMargins(0, 0, 0, 0);
 }
 
 void TForm8::FormActivate() {
@@ -273,8 +274,10 @@ void TForm8::FormActivate() {
   const AppState& s = seam.State();
   if (s.GuessFirst) {
     const bool two = s.EventMode != EventModes::OneEvent;
-    Guess.Ask({}, two ? QStringLiteral("antal forekomster af A*B") : QStringLiteral("antal forekomster"));
-    Guess.unit->setText(two ? QStringLiteral("gange A*B") : QStringLiteral("gange"));
+    Guess.Ask(two ? QStringLiteral("Hvor mange gange indtræffer A*B i kørslen?")
+                  : QStringLiteral("Hvor mange gange indtræffer hændelsen i kørslen?"),
+              two ? QStringLiteral("antal forekomster af A*B") : QStringLiteral("antal forekomster"));
+    Guess.unit->setText(QStringLiteral("gange"));
   }
   Guess.field->clear();
   Guess.frame->setVisible(s.GuessFirst);

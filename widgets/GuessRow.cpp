@@ -13,6 +13,7 @@ void GuessRow::Ask(const QString& text, const QString& spoken) const {
   question->setVisible(!text.isEmpty());
   field->setAccessibleName(spoken.isEmpty() ? QStringLiteral("Dit gæt")
                                             : QStringLiteral("Dit gæt, ") + spoken);
+  field->setAccessibleDescription(text.isEmpty() ? hint : text + QStringLiteral(" ") + hint);
 }
 
 void GuessRow::Open() const {
@@ -40,6 +41,7 @@ GuessRow MakeGuessRow(QWidget* parent, const QString& accepted, int maxLength, c
   row.field = new FilteredLineEdit(accepted, maxLength, row.frame);
   row.field->setObjectName(QStringLiteral("GuessEdit"));
   row.field->setAccessibleName(QStringLiteral("Dit gæt"));
+  row.hint = hint;
   row.field->setToolTip(hint);
   row.field->setAccessibleDescription(hint);
   // Room for the longest text the field holds, up to a dozen characters.

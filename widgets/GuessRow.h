@@ -15,9 +15,11 @@ struct GuessRow {
   QLabel* label = nullptr;     // "GuessLabel": "Dit gæt:", the field's buddy
   FilteredLineEdit* field = nullptr;
   QLabel* unit = nullptr;  // after the field, "kast" or empty
+  QString hint;            // the field's tip: what it takes
 
-  // Asks question: the label shows it, and a screen reader hears it with the field's name,
-  // "Dit gæt, " + spoken.
+  // Asks question: the label shows it, and a screen reader hears it with the field: its name is
+  // "Dit gæt, " + spoken and its description the question and the hint (a screen reader that names
+  // the field by its label "Dit gæt:" reads the description after it).
   void Ask(const QString& question, const QString& spoken) const;
   // Shows the row with an empty field and puts the focus there; hides it.
   void Open() const;

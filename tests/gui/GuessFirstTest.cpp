@@ -222,6 +222,8 @@ class GuessFirstTest : public QObject {
     Guess("1/8");
     QCOMPARE(form2->Guess.question->text(), QStringLiteral("Hvad er P(B)?"));
     QCOMPARE(AccessibleName(form2->Guess.field), QStringLiteral("Dit gæt, P(B)"));
+    QVERIFY2(form2->Guess.field->accessibleDescription().startsWith("Hvad er P(B)? Skriv dit gæt som brøk"),
+             qPrintable(form2->Guess.field->accessibleDescription()));
     Guess("");
     QCOMPARE(form2->Guess.question->text(), QStringLiteral("Hvad er P(A*B)?"));
     Guess("0,05");
