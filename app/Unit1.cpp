@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +19,7 @@
 #include "output/ReportOutput.h"
 #include "result/Unit2.h"
 #include "tools/Unit9.h"
+#include "widgets/Announcer.h"
 #include "widgets/Command.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -96,6 +98,7 @@ void TForm1::BuildMenus() {
   Udskriv1->setShortcut(QKeySequence(QString::fromLatin1(PrintShortcut)));
   Filer1->addAction(Udskriv1);
   connect(Udskriv1, &QAction::triggered, this, &TForm1::Udskriv1Click);
+  AddGuessCommands();
   Afslut1 = add(Filer1, "Afslut1", {.text = "&Afslut"}, [this] { close(); });
 
   nhndelse1 = add(menuBar(), "nhndelse1", {.text = "È&n hændelse"}, [this] { nhndelse1Click(); });
@@ -119,6 +122,39 @@ void TForm1::BuildMenus() {
   Oplysninger1->addSeparator()->setObjectName(QStringLiteral("N1"));
   Omprogrammet1 =
       add(Oplysninger1, "Omprogrammet1", {.text = "&Om programmet"}, [this] { Omprogrammet1Click(); });
+}
+
+// "Gæt først" and "Dine gæt" between print and exit, each group apart.
+void TForm1::AddGuessCommands() {
+  Filer1->addSeparator();
+  GuessFirstAction = MakeToggleCommand(
+      this, "GuessFirstAction",
+      {.text = "&Gæt først", .hint = "Gæt først: hvert svar venter på dit gæt", .key = GuessFirstShortcut},
+      [this](bool on) { GuessFirstToggled(on); });
+  {
+    const QSignalBlocker quiet(GuessFirstAction);
+    GuessFirstAction->setChecked(false);
+  }
+  Filer1->addAction(GuessFirstAction);
+  GuessScoreAction = MakeCommand(
+      this, "GuessScoreAction",
+      {.text = "&Dine gæt", .hint = "Dine gæt i denne lektion, under rapporten", .key = GuessScoreShortcut},
+      [this] { program.Form2()->ShowGuessScore(); });
+  GuessScoreAction->setEnabled(false);
+  Filer1->addAction(GuessScoreAction);
+  Filer1->addSeparator();
+}
+
+void TForm1::GuessFirstToggled(bool on) {
+  program.state.GuessFirst = on;
+  program.Form2()->GuessFirstChanged();
+  UpdateGuessScoreCommand();
+  Announce(this, on ? QStringLiteral("Gæt først er slået til") : QStringLiteral("Gæt først er slået fra"));
+}
+
+void TForm1::UpdateGuessScoreCommand() {
+  const AppState& s = program.state;
+  GuessScoreAction->setEnabled(program.Form2()->isVisible() && (s.GuessFirst || s.Guesses.Guesses > 0));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -191,9 +227,15 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::Udskriv1Click() { program.Form2()->SpeedButton1Click(); }
 
-void TForm1::nhndelse1Click() { program.Form2()->StartEventWork(EventModes::OneEvent); }
+void TForm1::nhndelse1Click() {
+  program.Form2()->StartEventWork(EventModes::OneEvent);
+  UpdateGuessScoreCommand();
+}
 
-void TForm1::ohndelser1Click() { program.Form2()->StartEventWork(EventModes::TwoEvents); }
+void TForm1::ohndelser1Click() {
+  program.Form2()->StartEventWork(EventModes::TwoEvents);
+  UpdateGuessScoreCommand();
+}
 
 void TForm1::Vejledning1Click() { program.ShowHelp(this); }
 

@@ -36,6 +36,8 @@ class TForm1 : public QMainWindow {
 
   QMenu* Filer1;
   QAction* Udskriv1;
+  QAction* GuessFirstAction;  // "Gæt først": the lesson mode, checkable, off at start
+  QAction* GuessScoreAction;  // "Dine gæt": the lesson's score under the report
   QAction* Afslut1;
   QAction* nhndelse1;
   QAction* ohndelser1;
@@ -72,6 +74,10 @@ class TForm1 : public QMainWindow {
   void Vejledning1Click();
   void Omprogrammet1Click();
   void ShowDistribution(DistributionKinds kind, const char* title);
+  void AddGuessCommands();
+  void GuessFirstToggled(bool on);
+  // "Dine gæt" is there once the result window shows a report and the mode is on or has been.
+  void UpdateGuessScoreCommand();
 
   Program& program;
   std::unique_ptr<ReportOutput> output;

@@ -123,6 +123,18 @@ struct ExampleLists {
 
 using LineList = std::vector<std::string>;
 
+// The guesses of a lesson in the mode "Gæt først": how many were made, and how many of them were
+// exact, at most 0.01 and at most 0.05 from the answer (an exact guess counts in all three). It
+// lives as long as the program runs.
+struct GuessScore {
+  int32_t Guesses = 0;
+  int32_t Exact = 0;
+  int32_t WithinHundredth = 0;
+  int32_t WithinTwentieth = 0;
+
+  bool operator==(const GuessScore&) const = default;
+};
+
 // What the current work is about: no event yet, one event, or two events A and B. Kept as the
 // numbers 0, 1 and 2.
 enum class EventModes : int32_t { None = 0, OneEvent = 1, TwoEvents = 2 };
@@ -208,6 +220,10 @@ struct AppState {
   LineList ResultLines;
   LineList AltResultLines;
   LineList PrintLines;
+
+  // The lesson mode "Gæt først": every answer waits for the pupil's guess. Off at start, never stored.
+  bool GuessFirst = false;
+  GuessScore Guesses;
 
   // The examples lists the enumerations write to.
   ExampleLists Examples;

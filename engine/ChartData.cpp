@@ -207,6 +207,17 @@ void UpdateRunningRun(RunningChartData& chart, const RunningCounts& counts) {
   }
 }
 
+void GuessRunningRun(RunningChartData& chart, int32_t guess) {
+  if (chart.Runs.empty()) return;
+  RunningRun& latest = chart.Runs.back();
+  latest.Guess = guess >= 0 && guess <= latest.Throws ? std::optional<int32_t>(guess) : std::nullopt;
+}
+
+std::optional<double> GuessLevel(const RunningChartData& chart) {
+  if (chart.Runs.empty() || !chart.Runs.back().Guess || chart.Runs.back().Throws <= 0) return std::nullopt;
+  return static_cast<double>(*chart.Runs.back().Guess) / chart.Runs.back().Throws;
+}
+
 int32_t LongestRun(const RunningChartData& chart) {
   int32_t longest = BandFrom;
   for (const RunningRun& run : chart.Runs) longest = std::max(longest, run.Throws);
@@ -273,5 +284,6 @@ ChartRange RunningFrequencyRange(const RunningChartData& chart) {
       for (size_t i = BandFrom - 1; i < counts.size(); ++i) cover(static_cast<double>(counts[i]) / (i + 1));
     }
   }
+  if (const std::optional<double> guess = GuessLevel(chart)) cover(*guess);
   return OnGrid(low, high);
 }

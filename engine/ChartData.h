@@ -138,6 +138,8 @@ struct RunningRun {
   int32_t Number = 0;    // the run's number in the showing
   int32_t Throws = 0;    // the throws the run makes in all
   RunningCounts Counts;  // the counts after each throw made so far, as SimulationSteps keeps them
+  // "Gæt først": the count of the last event (the one event, or A*B) the pupil guessed for the run.
+  std::optional<int32_t> Guess = std::nullopt;
 };
 
 struct RunningChartData {
@@ -168,9 +170,18 @@ bool ExtendBands(RunningChartData& chart, int32_t most);
 // every throw at first, where the frequency moves most, then evenly spaced up to the last throw.
 std::vector<int32_t> SampledThrows(int32_t thrown, int32_t most);
 
+// The pupil's guess of the latest run's count of the last event, 0 .. its throws; another guess
+// leaves the run without one.
+void GuessRunningRun(RunningChartData& chart, int32_t guess);
+
+// The frequency the latest run's guess stands for, guess / throws, which the chart draws as a level
+// line; none when the latest run has no guess.
+std::optional<double> GuessLevel(const RunningChartData& chart);
+
 // The throws of the longest run kept, at least BandFrom.
 int32_t LongestRun(const RunningChartData& chart);
 
 // A range of the frequency axis like SimulationFrequencyRange: every exact line, band and
-// frequency from BandFrom throws on; the first few throws of a run may fall outside.
+// frequency from BandFrom throws on, and the guess's level; the first few throws of a run may fall
+// outside.
 ChartRange RunningFrequencyRange(const RunningChartData& chart);

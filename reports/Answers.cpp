@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "reports/GuessReport.h"
 #include "reports/OneEventReport.h"
 #include "reports/TwoEventReport.h"
 
@@ -54,6 +55,14 @@ LineList TwoEventAnswer(const LineList& report) {
     if (StartsWith(words, "P(A):") || StartsWith(words, "P(B):") || StartsWith(words, Spoken(HeadAandB))) {
       answer.push_back(std::move(words));
     }
+  }
+  return answer;
+}
+
+LineList GuessAnswer(const LineList& lines) {
+  LineList answer;
+  for (const std::string& line : lines) {
+    if (StartsWith(line, GuessLineStart)) answer.push_back(Spoken(line));
   }
   return answer;
 }

@@ -20,6 +20,10 @@ LineList OneEventAnswer(const LineList& report);
 // The two-event report's answer: the lines of P(A), P(B) and P(A*B).
 LineList TwoEventAnswer(const LineList& report);
 
+// The guess lines of "Gæt først" (reports/GuessReport.h) among lines, each spoken: what a guess's
+// outcome adds to the answer it waited for.
+LineList GuessAnswer(const LineList& lines);
+
 // The first line that is not blank: a table's title.
 LineList TitleAnswer(const LineList& report);
 

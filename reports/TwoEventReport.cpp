@@ -138,6 +138,9 @@ TwoEventReport TwoEventReportLines(AppState& s) {
   lines.push_back(" ");
   lines.push_back(StoreCombinedProbabilities(s, a, b));
   lines.push_back(" ");
+  report.countA = a;
+  report.countB = b;
+  report.countAB = s.CountAB;
   report.condABEnabled = s.ProbabilityB > 0;
   report.condBAEnabled = s.ProbabilityA > 0;
   return report;

@@ -32,6 +32,10 @@ struct TwoEventReport {
   // P(A|B) and P(B|A) can be asked for: their condition has a probability above 0.
   bool condABEnabled = true;
   bool condBAEnabled = true;
+  // The outcomes that A, B and both meet, of OutcomeCount.
+  int32_t countA = 0;
+  int32_t countB = 0;
+  int32_t countAB = 0;
 };
 
 // Parses EventA and EventB, enumerates A, B and both together, and returns the report. Leaves

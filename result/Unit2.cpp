@@ -12,13 +12,17 @@
 #include <QVBoxLayout>
 
 #include "engine/Distribution.h"
+#include "engine/Guess.h"
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
 #include "reports/Answers.h"
+#include "reports/GuessReport.h"
 #include "reports/OneEventReport.h"
 #include "reports/TwoEventReport.h"
 #include "widgets/Announcer.h"
 #include "widgets/Command.h"
+#include "widgets/CommandGate.h"
+#include "widgets/FilteredLineEdit.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -36,6 +40,7 @@ TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam
   Memo1->setAccessibleName(QStringLiteral("Resultat"));
   Panel1 = BuildToolbar();
   Panel3 = BuildPanel3();
+  BuildGuessRow();
   // The window has no field, so Tab walks its buttons: the keyboard reaches every command, and
   // Space presses the button that has the focus.
   for (QToolButton* button : findChildren<QToolButton*>()) button->setFocusPolicy(Qt::TabFocus);
@@ -49,6 +54,7 @@ TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1);
+  layout->addWidget(Guess.frame);
   layout->addLayout(body, 1);
 
   move(0, 0);
@@ -177,6 +183,7 @@ void TForm2::RunEventLoop() {
     s.RetryFlag = false;
     ShowEventDialog();
     if (s.RetryFlag || s.CancelFlag) {
+      DropGuess();
       Memo1->clear();
       reported.reset();
     } else {
@@ -199,25 +206,43 @@ void TForm2::UpdateCommands() {
   for (QToolButton* button :
        {SpeedButton1, PreviewButton, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
     SetCommandEnabled(button, true);
-  for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) SetCommandEnabled(button, toolsOpen);
-  SetCommandEnabled(OutcomeButton, toolsOpen && reported.has_value());
+  // While an answer waits for a guess, nothing that would show it can be asked for.
+  const bool open = toolsOpen && !heldBack;
+  for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) SetCommandEnabled(button, open);
+  SetCommandEnabled(OutcomeButton, open && reported.has_value());
   const std::array<QToolButton*, CombinedCount> combined = {SpeedButton9, SpeedButton10, SpeedButton11,
                                                             SpeedButton12, SpeedButton13};
-  for (size_t b = 0; b < combined.size(); ++b) SetCommandEnabled(combined[b], combinedOpen[b]);
+  for (size_t b = 0; b < combined.size(); ++b) SetCommandEnabled(combined[b], combinedOpen[b] && !heldBack);
 }
 
 void TForm2::MakeOneEventReport() {
   AppState& s = seam.State();
   const LineList lines = OneEventReportLines(s);
   if (s.RetryFlag) ShowMessage(this, ReportUps, s.ErrorText);
-  ShowLines(Memo1, lines);
+  const bool stands = !s.RetryFlag && !s.CancelFlag;
+  bool waits = false;
+  if (stands) {
+    const QString event =
+        s.CombinedEvent ? QStringLiteral("den kombinerede hændelse") : QStringLiteral("hændelsen");
+    GuessAsk ask;
+    ask.question = QStringLiteral("Hvad er sandsynligheden for ") + event + QStringLiteral("?");
+    ask.spoken = QStringLiteral("sandsynligheden for ") + event;
+    ask.count = s.EventCount;
+    ask.outcomes = s.OutcomeCount;
+    HeldBack waiting;
+    waiting.report = lines;
+    waiting.answer = OneEventAnswer(lines);
+    waiting.asks.push_back(std::move(ask));
+    waits = HoldBack(std::move(waiting));
+  }
+  if (!waits) ShowLines(Memo1, lines);
   reported.reset();
-  if (!s.RetryFlag && !s.CancelFlag) {
+  if (stands) {
     reported.emplace();
     reported->dice = s.DiceCount;
     reported->event = s.WorkingEvent;
     toolsOpen = true;
-    Announce(this, OneEventAnswer(lines));
+    if (!waits) Announce(this, OneEventAnswer(lines));
   }
   UpdateCommands();
 }
@@ -227,19 +252,29 @@ void TForm2::MakeTwoEventReport() {
   combinedOpen.fill(true);
   UpdateCommands();
   const TwoEventReport report = TwoEventReportLines(s);
-  ShowLines(Memo1, report.lines);
+  const bool stands = !s.RetryFlag && !s.CancelFlag;
+  twoEventCounts = {report.countA, report.countB, report.countAB, s.OutcomeCount};
+  const auto ask = [](const char* what, int32_t count, int32_t outcomes) {
+    return GuessAsk{what, QStringLiteral("Hvad er %1?").arg(what), what, count, outcomes};
+  };
+  const bool waits = stands && HoldBack({.report = report.lines,
+                                         .answer = TwoEventAnswer(report.lines),
+                                         .asks = {ask("P(A)", report.countA, s.OutcomeCount),
+                                                  ask("P(B)", report.countB, s.OutcomeCount),
+                                                  ask("P(A*B)", report.countAB, s.OutcomeCount)}});
+  if (!waits) ShowLines(Memo1, report.lines);
   for (const std::string& message : report.messages) ShowMessage(this, ReportUps, message);
   combinedOpen[AGivenB] = report.condABEnabled;
   combinedOpen[BGivenA] = report.condBAEnabled;
   reported.reset();
-  if (!s.RetryFlag && !s.CancelFlag) {
+  if (stands) {
     reported.emplace();
     reported->source = OutcomeSource::TwoEvents;
     reported->dice = s.DiceCount;
     reported->event = s.EventA;
     reported->eventB = s.EventB;
     toolsOpen = true;
-    Announce(this, TwoEventAnswer(report.lines));
+    if (!waits) Announce(this, TwoEventAnswer(report.lines));
   }
   UpdateCommands();
 }
@@ -288,20 +323,151 @@ void TForm2::OutcomeButtonClick() {
 
 // The new line may fall below the visible part of a long report, so it is scrolled into view.
 void TForm2::AppendOnce(Combined button, const std::string& line) {
-  Memo1->appendPlainText(QString::fromStdString(line));
-  Memo1->setTextCursor(QTextCursor(Memo1->document()->lastBlock()));
-  Memo1->ensureCursorVisible();
+  AppendLines({line});
   combinedOpen[button] = false;
   UpdateCommands();
   Announce(this, SpokenLines({line}));
 }
 
-void TForm2::SpeedButton9Click() { AppendOnce(Union, seam.State().UnionLine); }
+void TForm2::AppendLines(const LineList& lines) {
+  for (const std::string& line : lines) Memo1->appendPlainText(QString::fromStdString(line));
+  Memo1->setTextCursor(QTextCursor(Memo1->document()->lastBlock()));
+  Memo1->ensureCursorVisible();
+}
 
-void TForm2::SpeedButton10Click() { AppendOnce(OnlyA, seam.State().OnlyALine); }
+void TForm2::SpeedButton9Click() {
+  if (!HoldBackLine(Union)) AppendOnce(Union, seam.State().UnionLine);
+}
 
-void TForm2::SpeedButton11Click() { AppendOnce(OnlyB, seam.State().OnlyBLine); }
+void TForm2::SpeedButton10Click() {
+  if (!HoldBackLine(OnlyA)) AppendOnce(OnlyA, seam.State().OnlyALine);
+}
 
-void TForm2::SpeedButton12Click() { AppendOnce(AGivenB, seam.State().CondABLine); }
+void TForm2::SpeedButton11Click() {
+  if (!HoldBackLine(OnlyB)) AppendOnce(OnlyB, seam.State().OnlyBLine);
+}
 
-void TForm2::SpeedButton13Click() { AppendOnce(BGivenA, seam.State().CondBALine); }
+void TForm2::SpeedButton12Click() {
+  if (!HoldBackLine(AGivenB)) AppendOnce(AGivenB, seam.State().CondABLine);
+}
+
+void TForm2::SpeedButton13Click() {
+  if (!HoldBackLine(BGivenA)) AppendOnce(BGivenA, seam.State().CondBALine);
+}
+
+// --- Gæt først ------------------------------------------------------------------------------------
+
+void TForm2::BuildGuessRow() {
+  Guess = MakeGuessRow(
+      this, ProbabilityGuessCharacters, 24,
+      QStringLiteral("Skriv dit gæt som brøk (1/8), decimaltal (0,125) eller procent (12,5 %) og "
+                     "tryk Enter. Tomt felt og Enter: svaret uden gæt."));
+  ConnectCommand(Guess.field, &FilteredLineEdit::EnterPressed, this, [this] { GuessEntered(); });
+  connect(Guess.field, &FilteredLineEdit::HelpRequested, this, [this] { seam.ShowHelp(this); });
+}
+
+bool TForm2::HoldBack(HeldBack waiting) {
+  DropGuess();
+  if (!seam.State().GuessFirst || waiting.asks.empty()) return false;
+  if (!waiting.line) ShowLines(Memo1, HeldBackLines(waiting.report));
+  heldBack = std::move(waiting);
+  Guess.Open();
+  AskGuess();
+  UpdateCommands();
+  return true;
+}
+
+// The combined line of button, guessed first: the exact value counted as its line counts it.
+bool TForm2::HoldBackLine(Combined button) {
+  const auto [a, b, ab, n] = twoEventCounts;
+  struct Line {
+    const char* what;
+    int32_t count;
+    int32_t outcomes;
+  };
+  const Line lines[CombinedCount] = {
+      {"P(A/B)", a + b - ab, n},
+      {"P(A-B)", a - ab, n},
+      {"P(B-A)", b - ab, n},
+      // A conditional line of a condition that never occurs reads 0.
+      {"P(A|B)", b > 0 ? ab : 0, b > 0 ? b : 1},
+      {"P(B|A)", a > 0 ? ab : 0, a > 0 ? a : 1},
+  };
+  const Line& line = lines[button];
+  return HoldBack({.line = button,
+                   .asks = {{line.what, QStringLiteral("Hvad er %1?").arg(line.what), line.what, line.count,
+                             line.outcomes}}});
+}
+
+void TForm2::AskGuess() {
+  const GuessAsk& ask = heldBack->asks[heldBack->next];
+  Guess.Ask(ask.question, ask.spoken);
+}
+
+// Enter in GuessEdit: the guess of the probability asked for, or none on an empty field. A guess
+// that cannot be read is refused and stays in the field.
+void TForm2::GuessEntered() {
+  if (!heldBack) return;
+  const std::string typed = Guess.field->text().trimmed().toStdString();
+  const GuessAsk& ask = heldBack->asks[heldBack->next];
+  if (!typed.empty()) {
+    const ProbabilityGuess read = ReadProbabilityGuess(typed);
+    if (read.Check != GuessCheck::Accepted) {
+      ShowMessage(this, MessageCaption(this), GuessMessage(read.Check));
+      Guess.field->setFocus();
+      return;
+    }
+    heldBack->guessLines.push_back(
+        ProbabilityGuessLine({ask.what, typed, read.Value, ask.count, ask.outcomes}));
+    CountGuess(seam.State().Guesses,
+               JudgeProbabilityGuess(read.Value, Reduced(ask.count, ask.outcomes)).Outcome);
+  }
+  Guess.field->clear();
+  if (++heldBack->next < heldBack->asks.size()) {
+    AskGuess();
+    Announce(this, heldBack->asks[heldBack->next].question);
+    return;
+  }
+  Reveal();
+}
+
+void TForm2::Reveal() {
+  if (!heldBack) return;
+  const HeldBack shown = std::move(*heldBack);
+  heldBack.reset();
+  Guess.Close();
+  if (shown.line) {
+    const AppState& s = seam.State();
+    const std::string* lines[CombinedCount] = {&s.UnionLine, &s.OnlyALine, &s.OnlyBLine, &s.CondABLine,
+                                               &s.CondBALine};
+    AppendOnce(*shown.line, *lines[*shown.line]);
+    AppendLines(shown.guessLines);
+    Announce(this, GuessAnswer(shown.guessLines));
+  } else {
+    ShowLines(Memo1, WithGuessLines(shown.report, shown.guessLines));
+    LineList answer = shown.answer;
+    const LineList guesses = GuessAnswer(shown.guessLines);
+    answer.insert(answer.end(), guesses.begin(), guesses.end());
+    Announce(this, answer);
+  }
+  UpdateCommands();
+  Memo1->setFocus(Qt::OtherFocusReason);  // the report to read on, by caret
+}
+
+void TForm2::DropGuess() {
+  if (!heldBack) return;
+  heldBack.reset();
+  Guess.Close();
+  UpdateCommands();
+}
+
+void TForm2::GuessFirstChanged() {
+  if (!seam.State().GuessFirst) Reveal();
+}
+
+void TForm2::ShowGuessScore() {
+  if (isHidden()) return;
+  const LineList lines = GuessScoreLines(seam.State().Guesses);
+  AppendLines(lines);
+  Announce(this, SpokenLines(lines));
+}

@@ -1,13 +1,16 @@
 // The result window TForm2: the toolbar, the combined-probability panel and the report memo.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/AppState.h"
 #include "engine/OutcomeList.h"
+#include "widgets/GuessRow.h"
 
 class Seam;
 enum class WindowCommand;
@@ -37,8 +40,16 @@ class TForm2 : public QWidget {
   void UpdateCommands();
 
   // Make the report of the state's event or events; a report that stands leaves its commands enabled.
+  // In the mode "Gæt først" a report that stands waits, its probabilities hidden, for the guesses.
   void MakeOneEventReport();
   void MakeTwoEventReport();
+
+  // "Gæt først": whether a report or a combined line waits for the pupil's guess in GuessEdit.
+  bool GuessPending() const { return heldBack.has_value(); }
+  // The mode was switched; switched off, what waits shows at once, with the guesses given so far.
+  void GuessFirstChanged();
+  // Appends the lesson's score to the report, so that it is printed and copied with it.
+  void ShowGuessScore();
 
   QFrame* Panel1;
   QFrame* Bevel1;
@@ -60,6 +71,7 @@ class TForm2 : public QWidget {
   QToolButton* SpeedButton12;
   QToolButton* SpeedButton13;
   QPlainTextEdit* Memo1;
+  GuessRow Guess;  // "Dit gæt:" and GuessEdit, between the toolbar and the report
 
  public slots:
   // Print, as the print button does; the main menu's "Udskriv" calls it.
@@ -92,6 +104,38 @@ class TForm2 : public QWidget {
   void AppendOnce(Combined button, const std::string& line);
   // Opens the throw checker, the waiting time or the simulation on the report's own dice.
   void OpenReportTool(WindowCommand tool);
+  // Appends lines at the report's end and scrolls them into view.
+  void AppendLines(const LineList& lines);
+
+  // "Gæt først". A probability to guess: its name in the guess line (empty for the one event), the
+  // question as the row shows and a screen reader speaks it, and its exact value as counted.
+  struct GuessAsk {
+    std::string what{};
+    QString question{};
+    QString spoken{};
+    int32_t count = 0;
+    int32_t outcomes = 1;
+  };
+  // What waits for the guesses: a report (its lines and its spoken answer) or a combined line, the
+  // probabilities to guess in turn, and the guess lines made so far.
+  struct HeldBack {
+    LineList report{};
+    LineList answer{};
+    std::optional<Combined> line{};
+    std::vector<GuessAsk> asks{};
+    size_t next = 0;
+    LineList guessLines{};
+  };
+  void BuildGuessRow();
+  // Shows the report with its probabilities hidden and asks for the first guess. False (the mode
+  // is off, or nothing to ask) leaves the report to be shown as it is.
+  bool HoldBack(HeldBack waiting);
+  bool HoldBackLine(Combined button);
+  void AskGuess();
+  void GuessEntered();
+  // Shows what waited, with the guess lines under it, and tells a screen reader the answer.
+  void Reveal();
+  void DropGuess();
 
   Seam& seam;
   QToolButton* PreviewButton;
@@ -101,4 +145,10 @@ class TForm2 : public QWidget {
   bool toolsOpen = true;
   std::array<bool, CombinedCount> combinedOpen{true, true, true, true, true};
   std::optional<OutcomeRequest> reported;
+  std::optional<HeldBack> heldBack;
+  // The counts of the last two-event report (A, B, both, all outcomes): the exact values of the
+  // combined probabilities a pupil guesses.
+  struct TwoEventCounts {
+    int32_t a = 0, b = 0, ab = 0, n = 1;
+  } twoEventCounts;
 };

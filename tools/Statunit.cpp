@@ -50,6 +50,7 @@ TStatForm::TStatForm(Seam& seam) : WaitingWindow(seam, "StatForm", 1) {
   BitBtn2->setAccessibleName(QStringLiteral("OK for procent"));
 
   BuildToolbar();
+  BuildGuessRow(Panel1);
 
   Memo1 = MakeWaitingMemo("Memo1", this);
   Memo1->setAccessibleName(QStringLiteral("Ventetid"));
@@ -97,6 +98,7 @@ void TStatForm::BuildLayout(QSplitter* reportAndChart) {
   panelLayout->setContentsMargins(8, 6, 8, 6);
   panelLayout->addLayout(toolbarRow);
   panelLayout->addLayout(inputs);
+  panelLayout->addWidget(Guess.frame);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -110,8 +112,9 @@ void TStatForm::BuildLayout(QSplitter* reportAndChart) {
 
 void TStatForm::ShowWaitingReport() {
   const WaitingReport report = OneEventWaitingReport(seam.State());
-  columns[0].Show(report, seam.State().Probability);
+  ShowOrHoldBack(0, report, seam.State().Probability);
   table = OneEventWaitingTable(seam.State());
+  StartGuessing();
   if (!report.message.empty()) ShowMessagesWhenShown({report.message});
 }
 

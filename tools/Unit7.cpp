@@ -68,6 +68,7 @@ TForm7::TForm7(Seam& seam) : WaitingWindow(seam, "Form7", 3) {
   BitBtn6 = MakeOkButton("BitBtn6", Panel1);
 
   BuildToolbar();
+  BuildGuessRow(Panel1);
 
   Memo1 = MakeWaitingMemo("Memo1", this);
   Memo2 = MakeWaitingMemo("Memo2", this);
@@ -156,6 +157,7 @@ void TForm7::BuildLayout() {
   panelLayout->setContentsMargins(0, 6, 0, 6);
   panelLayout->addLayout(toolbarRow);
   panelLayout->addLayout(inputs);
+  panelLayout->addWidget(Guess.frame);
 
   Panel2 = new QFrame(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -205,10 +207,11 @@ void TForm7::ShowWaitingReport() {
   std::vector<std::string> messages;
   for (Column c : {A, B, AB}) {
     const WaitingReport report = TwoEventWaitingColumn(s, ColumnProbability(c), *fractions[c]);
-    columns[c].Show(report, ColumnProbability(c));
+    ShowOrHoldBack(c, report, ColumnProbability(c));
     if (!report.message.empty()) messages.push_back(report.message);
   }
   table = TwoEventWaitingTable(seam.State());
+  StartGuessing();
   ShowMessagesWhenShown(std::move(messages));
 }
 

@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Guess.h"
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
 #include "reports/Answers.h"
+#include "reports/GuessReport.h"
 #include "reports/ReportTables.h"
 #include "reports/SimulationReport.h"
 #include "tools/PlayedRun.h"
@@ -178,15 +180,20 @@ QFrame* TForm8::BuildPanel1() {
   layout->setSpacing(6);
   layout->addLayout(top);
   layout->addLayout(second);
+  // A row of its own, so that the rows above still fit a screen 800 pixels wide.
+  BuildGuessRow(panel);
+  layout->addWidget(Guess.frame);
 
   ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
   ConnectCommand(SeedEdit, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
+  ConnectCommand(Guess.field, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
   // A start value pasted longer than the field holds is refused as a typed one too large is.
   ConnectCommand(SeedEdit, &FilteredLineEdit::TooLong, this, [this] {
     ShowMessage(this, "Ups", StartValueRefusedText);
     SeedEdit->setFocus();
   });
-  setTabOrder(Edit1, SeedEdit);
+  setTabOrder(Edit1, Guess.field);  // a hidden guess field is passed by
+  setTabOrder(Guess.field, SeedEdit);
   setTabOrder(SeedEdit, SpeedSlider);
   setTabOrder(SpeedSlider, PauseButton);
   return panel;
@@ -246,6 +253,15 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   return bevel;
 }
 
+// The guess under the count and the speed; Enter in it runs the count as Enter in the count does.
+void TForm8::BuildGuessRow(QWidget* parent) {
+  Guess = MakeGuessRow(
+      parent, QStringLiteral("0123456789"), CountLength,
+      QStringLiteral("Gæt først: hvor mange gange tror du, hændelsen indtræffer? Tomt felt: intet gæt."));
+  Guess.frame->setFrameStyle(QFrame::NoFrame);
+  Guess.frame->layout()->setContentsMargins(0, 0, 0, 0);
+}
+
 void TForm8::FormActivate() {
   Memo1->clear();
   tableRuns.clear();
@@ -254,6 +270,17 @@ void TForm8::FormActivate() {
   running.Showing = ++showings;
   Dice->Show({});
   DrawCharts();
+  runGuess.reset();
+  const AppState& s = seam.State();
+  if (s.GuessFirst) {
+    const bool two = s.EventMode != EventModes::OneEvent;
+    Guess.Ask(two ? QStringLiteral("Hvor mange gange indtræffer A*B i kørslen?")
+                  : QStringLiteral("Hvor mange gange indtræffer hændelsen i kørslen?"),
+              two ? QStringLiteral("antal forekomster af A*B") : QStringLiteral("antal forekomster"));
+    Guess.unit->setText(QStringLiteral("gange"));
+  }
+  Guess.field->clear();
+  Guess.frame->setVisible(s.GuessFirst);
   Edit1->setFocus();
 }
 
@@ -290,11 +317,13 @@ void TForm8::RunTypedCount() {
     SeedEdit->setFocus();
     return;
   }
+  if (!TakeRunGuess(s.SimThrowCount)) return;
   if (start.Check == StartValueCheck::Accepted) s.RandomState = start.Value;
 
   auto steps = std::make_unique<SimulationSteps>(s);
   if (steps->Refused()) return;
   BeginRunningRun(running, steps->Throws());
+  if (runGuess) GuessRunningRun(running, *runGuess);
   const Speed& speed = SpeedAt(SpeedSlider->value());
   if (speed.throwsPerTick == 0) {
     ShowRun(steps->Finish(), text, false);
@@ -341,7 +370,8 @@ void TForm8::FinishPlaying() {
 }
 
 void TForm8::ShowRun(const SimulationRun& run, const std::string& countText, bool played) {
-  const std::vector<std::string> block = SimulationBlock(run, countText, seam.State().CombinedEvent);
+  const std::vector<std::string> block =
+      WithGuessLines(SimulationBlock(run, countText, seam.State().CombinedEvent), RunGuessLines(run));
   for (const std::string& line : block) Memo1->appendPlainText(QString::fromStdString(line));
   AddSimulationRun(runs, run);
   tableRuns.push_back(run);
@@ -369,4 +399,33 @@ void TForm8::ShowThrow() {
 void TForm8::DrawCharts() {
   runningChart->Draw();
   Chart->Draw([data = runs](QChart* chart) { ShowSimulationChart(chart, data); });
+}
+
+bool TForm8::TakeRunGuess(int32_t throws) {
+  runGuess.reset();
+  const std::string text = Guess.field->text().trimmed().toStdString();
+  if (!seam.State().GuessFirst || Guess.frame->isHidden() || text.empty()) return true;
+  const CountGuessReading read = ReadCountGuess(text, 0, throws);
+  if (read.Check != GuessCheck::Accepted) {
+    ShowMessage(this, ToolUps, SimulationGuessRefusedText(throws));
+    Guess.field->setFocus();
+    return false;
+  }
+  // The guess goes with its run; the field is free for the next one.
+  runGuess = read.Value;
+  Guess.field->clear();
+  return true;
+}
+
+LineList TForm8::RunGuessLines(const SimulationRun& run) {
+  if (!runGuess || run.Throws <= 0 || run.Counts.empty()) return {};
+  const int32_t guess = *runGuess;
+  runGuess.reset();
+  // The count guessed is the last: the one event's, or A*B's.
+  const SimulatedCount& count = run.Counts.back();
+  AppState& s = seam.State();
+  const SimulationJudgement judged =
+      JudgeSimulationGuess(guess, run.Throws, ReportedFraction(s, count.Which), count.Interval);
+  if (judged.Outcome) CountGuess(s.Guesses, *judged.Outcome);
+  return SimulationGuessLines(judged, count.Which == IntervalCountAB ? "A*B" : "");
 }

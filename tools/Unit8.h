@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ChartData.h"
 #include "engine/Simulation.h"
+#include "widgets/GuessRow.h"
 #include "widgets/ToolWindow.h"
 
 class PlayedRun;
@@ -59,6 +61,9 @@ class TForm8 : public ToolWindow {
   QLabel* SpeedText;         // the speed chosen
   QToolButton* PauseButton;  // "Pause" and "Fortsæt" while a run plays
   ThrowPicture* Dice;        // the throw just made
+  // "Gæt først": before a run, the pupil's guess of how many times the event (A*B with two events)
+  // will occur; shown only in the mode.
+  GuessRow Guess;
 
   // A run is playing (also when paused), and its timer.
   bool Playing() const;
@@ -77,6 +82,12 @@ class TForm8 : public ToolWindow {
  private:
   QFrame* BuildPanel1();
   QFrame* BuildBevel3(QWidget* parent);
+  void BuildGuessRow(QWidget* parent);
+  // The guess typed for a run of throws throws, read into runGuess and taken from the field; false
+  // when it is refused (its message shown). No guess when the mode is off or the field empty.
+  bool TakeRunGuess(int32_t throws);
+  // The lines the run's guess adds to its block, counted in the lesson's score; none without one.
+  LineList RunGuessLines(const SimulationRun& run);
   void Edit1KeyPress();
   void SpeedButton4Click();
   // Validates the count typed in Edit1 and the start value, and runs the simulation or starts it
@@ -100,4 +111,5 @@ class TForm8 : public ToolWindow {
   int32_t showings = 0;                  // of this window, to tell its runs from an earlier showing's
   std::unique_ptr<PlayedRun> playedRun;  // the run that plays, when one does
   std::unique_ptr<RunningChartDrawer> runningChart;
+  std::optional<int32_t> runGuess;  // the guess of the run under way
 };

@@ -5,13 +5,21 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "engine/Guess.h"
 #include "output/ReportOutput.h"
+#include "reports/Answers.h"
+#include "reports/GuessReport.h"
+#include "widgets/Announcer.h"
+#include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/Messages.h"
 #include "widgets/Seam.h"
 
 WaitingWindow::WaitingWindow(Seam& seam, const char* name, size_t columnCount)
-    : ToolWindow(name, QStringLiteral("Ventetid"), seam.Owner()), seam(seam), columns(columnCount) {}
+    : ToolWindow(name, QStringLiteral("Ventetid"), seam.Owner()),
+      seam(seam),
+      columns(columnCount),
+      held(columnCount) {}
 
 void WaitingWindow::BuildToolbar() {
   ReportCommands commands;
@@ -88,4 +96,92 @@ void WaitingWindow::SpeedButton3Click() {
   buffer.Clear();
   buffer.AppendLines(CopiedLines(seam.Output().Heading()));
   buffer.CopyToClipboard();
+}
+
+// --- Gæt først ------------------------------------------------------------------------------------
+
+void WaitingWindow::BuildGuessRow(QWidget* parent) {
+  Guess = MakeGuessRow(
+      parent, QStringLiteral("0123456789"), 7,
+      QStringLiteral("Skriv et antal kast og tryk Enter. Tomt felt og Enter: tabellen uden gæt."));
+  Guess.unit->setText(QStringLiteral("kast"));
+  ConnectCommand(Guess.field, &FilteredLineEdit::EnterPressed, this, [this] { WaitingGuessEntered(); });
+  connect(Guess.field, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
+}
+
+void WaitingWindow::ShowOrHoldBack(size_t c, const WaitingReport& report, double p) {
+  held[c].reset();
+  if (!seam.State().GuessFirst || !report.takesRequests) {
+    columns[c].Show(report, p);
+    return;
+  }
+  WaitingReport head;
+  head.lines = HeldBackWaitingLines(report);
+  columns[c].Show(head, p);
+  held[c] = HeldColumn{report, p};
+}
+
+void WaitingWindow::StartGuessing() {
+  Guess.Close();
+  for (const std::optional<HeldColumn>& column : held) {
+    if (!column) continue;
+    heldTable = std::move(table);
+    table = {};
+    Guess.Open();
+    AskWaitingGuess();
+    return;
+  }
+}
+
+void WaitingWindow::AskWaitingGuess() {
+  for (size_t c = 0; c < held.size(); ++c) {
+    if (!held[c]) continue;
+    const QString event = columns[c].name.empty()
+                              ? QString()
+                              : QStringLiteral("Hændelse ") + QString::fromStdString(columns[c].name);
+    const QString question = QStringLiteral("Inden for hvor mange kast er hændelsen kommet med 50 %?");
+    Guess.Ask(
+        event.isEmpty() ? question : event + ": " + question,
+        (event.isEmpty() ? QString() : event + ", ") + QStringLiteral("inden for hvor mange kast med 50 %"));
+    return;
+  }
+}
+
+// Enter in GuessEdit: the table of the column asked for, with the guess beside its 50 % row, or
+// without one on an empty field; then the next column held back.
+void WaitingWindow::WaitingGuessEntered() {
+  size_t c = 0;
+  while (c < held.size() && !held[c]) ++c;
+  if (c == held.size()) return;
+  const HeldColumn column = *held[c];
+  const std::string text = Guess.field->text().trimmed().toStdString();
+  WaitingReport shown = column.report;
+  if (!text.empty()) {
+    const CountGuessReading read = ReadCountGuess(text, 1, INT32_MAX);
+    if (read.Check != GuessCheck::Accepted) {
+      ShowMessage(this, MessageCaption(this), ThrowGuessRefusedText);
+      Guess.field->setFocus();
+      return;
+    }
+    const WaitingJudgement judged = JudgeWaitingGuess(read.Value, column.probability);
+    shown.lines = WaitingLinesWithGuess(column.report, judged);
+    CountGuess(seam.State().Guesses, judged.Outcome);
+    LineList spoken = WaitingGuessLines(judged);
+    if (!columns[c].name.empty()) spoken.insert(spoken.begin(), " Hændelse " + columns[c].name);
+    Announce(this, SpokenLines(spoken));
+  }
+  held[c].reset();
+  columns[c].Show(shown, column.probability);
+  Guess.field->clear();
+  for (const std::optional<HeldColumn>& next : held) {
+    if (next) {
+      AskWaitingGuess();
+      Announce(this, Guess.question->text());
+      return;
+    }
+  }
+  Guess.Close();
+  table = std::move(heldTable);
+  heldTable = {};
+  columns[c].rangeField->setFocus(Qt::OtherFocusReason);
 }

@@ -4,6 +4,7 @@
 // source, F1 anywhere, the messages shown once the window is up, and a request answered in a column.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "reports/DataTable.h"
 #include "reports/WaitingReport.h"
 #include "tools/WaitingColumn.h"
+#include "widgets/GuessRow.h"
 #include "widgets/ToolWindow.h"
 
 class QFrame;
@@ -30,6 +32,9 @@ class WaitingWindow : public ToolWindow {
   QToolButton* TableSaveButton;  // "Gem som CSV"
   QToolButton* SpeedButton4;
   QToolButton* ChartButton;
+  // "Gæt først": within how many throws the event has come with 50 % probability, guessed before
+  // the fractile table shows; one column after the other in the two-event window.
+  GuessRow Guess;
 
   // Fills every column's memo from scratch, at every showing.
   virtual void ShowWaitingReport() = 0;
@@ -57,6 +62,15 @@ class WaitingWindow : public ToolWindow {
   // Shows messages over the window, one after the other, once it is on the screen.
   void ShowMessagesWhenShown(std::vector<std::string> messages);
 
+  // The guess row, made hidden; the window lays out Guess.frame.
+  void BuildGuessRow(QWidget* parent);
+  // Shows column c's report for probability p; in the mode "Gæt først" a report with a table shows
+  // its probability line alone until the guess is given.
+  void ShowOrHoldBack(size_t c, const WaitingReport& report, double p);
+  // Once every column is shown: asks for the first column held back, and holds the window's table
+  // back until the last guess.
+  void StartGuessing();
+
   void FormActivate() override;
   void FormClose() override;
   // A key that no widget of the window takes comes here: F1 wherever the focus is, also on a chart
@@ -69,6 +83,15 @@ class WaitingWindow : public ToolWindow {
 
  private:
   void HandleWaitingRequest(size_t c, WaitingRequestKind kind, const std::string& text);
+  void AskWaitingGuess();
+  void WaitingGuessEntered();
 
   ReportToolbar toolbar;
+  // The reports held back for a guess, a column each, and the table with them.
+  struct HeldColumn {
+    WaitingReport report;
+    double probability = 0.0;
+  };
+  std::vector<std::optional<HeldColumn>> held;
+  DataTable heldTable;
 };

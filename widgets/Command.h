@@ -23,6 +23,10 @@ inline constexpr const char* TableSaveShortcut = "Ctrl+Shift+S";
 inline constexpr const char* ChartShortcut = "Ctrl+Shift+D";
 // The key of "Vis udfald" in the result window and the distribution window.
 inline constexpr const char* OutcomeShortcut = "Ctrl+U";
+// The main window's keys of the lesson mode "Gæt først" and of its score, "Dine gæt": G for gæt,
+// taken by no window's own keys and by no field or report (Ctrl+G is no editing key of Qt's).
+inline constexpr const char* GuessFirstShortcut = "Ctrl+G";
+inline constexpr const char* GuessScoreShortcut = "Ctrl+Shift+G";
 
 // What the user sees of a command. text is shown on a button or in a menu (a picture button shows
 // only its picture), hint is the tool tip; either may be null. key is a key sequence in the

@@ -425,6 +425,20 @@ QList<QPointF> FrequencyLine(const std::vector<int32_t>& counts, int32_t most) {
   return line;
 }
 
+// "Gæt først": the pupil's guess for the latest run as a dotted level line across, over the runs, in
+// the colour of the event guessed (the last one); made only once a run has a guess.
+template <typename ColourOf>
+void ShowGuessLevel(Drawing& drawing, const RunningChartData& data, QValueAxis* x, QValueAxis* y,
+                    const ColourOf& colourOf) {
+  const std::optional<double> level = GuessLevel(data);
+  if (!level || data.Events.empty()) return;
+  auto* guess = drawing.Kept<QLineSeries>(QStringLiteral("guess"), x, y);
+  guess->replace({QPointF(0, *level), QPointF(LongestRun(data), *level)});
+  guess->setPen(QPen(colourOf(data.Events.size() - 1), 2.5, Qt::DotLine));
+  const RunningRun& latest = data.Runs.back();
+  guess->setName(QStringLiteral("Dit gæt: %1 af %2").arg(*latest.Guess).arg(latest.Throws));
+}
+
 }  // namespace
 
 void ShowRunningChart(QChart* chart, const RunningChartData& data) {
@@ -511,4 +525,5 @@ void ShowRunningChart(QChart* chart, const RunningChartData& data) {
       }
     }
   }
+  ShowGuessLevel(drawing, data, x, y, colourOf);
 }
