@@ -20,6 +20,12 @@ LineList OneEventAnswer(const LineList& report);
 // The two-event report's answer: the lines of P(A), P(B) and P(A*B).
 LineList TwoEventAnswer(const LineList& report);
 
+// The cross table's answer: whether A and B are independent, and the two sides compared.
+LineList CrossTableAnswer(const LineList& report);
+
+// The table of 1 to 6 dice: its title, and the first line of what was left out.
+LineList DiceCountAnswer(const LineList& report);
+
 // The first line that is not blank: a table's title.
 LineList TitleAnswer(const LineList& report);
 
