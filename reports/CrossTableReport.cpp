@@ -13,7 +13,8 @@ namespace {
 const std::string Separator(43, '_');
 
 constexpr std::array<CrossRow, CrossSize> Rows = {CrossRow::A, CrossRow::NotA, CrossRow::Total};
-constexpr std::array<CrossColumn, CrossSize> Columns = {CrossColumn::B, CrossColumn::NotB, CrossColumn::Total};
+constexpr std::array<CrossColumn, CrossSize> Columns = {CrossColumn::B, CrossColumn::NotB,
+                                                        CrossColumn::Total};
 
 // The first column holds the row's name; each later column a cell, right-aligned under its head.
 constexpr size_t NameWidth = 8;
@@ -101,9 +102,9 @@ void AddIndependence(LineList& lines, const CrossCounts& c) {
   lines.push_back(" Uafhængighed: er P(A og B) = P(A) · P(B)?");
   lines.push_back(Joined({" ", IndependenceVerdict(c)}));
   lines.push_back(Joined({" ", IndependenceSidesLine(c)}));
-  lines.push_back(Joined({" I hele tal: ", Plain(c.CountAB), " · ", Plain(c.OutcomeCount), " = ", Plain(sides.both),
-                          Independent(c) ? " og " : ", men ", Plain(c.CountA), " · ", Plain(c.CountB), " = ",
-                          Plain(sides.product)}));
+  lines.push_back(Joined({" I hele tal: ", Plain(c.CountAB), " · ", Plain(c.OutcomeCount), " = ",
+                          Plain(sides.both), Independent(c) ? " og " : ", men ", Plain(c.CountA), " · ",
+                          Plain(c.CountB), " = ", Plain(sides.product)}));
 }
 
 }  // namespace
@@ -138,7 +139,8 @@ std::string IndependenceVerdict(const CrossCounts& counts) {
 
 std::string IndependenceSidesLine(const CrossCounts& c) {
   const int64_t n = c.OutcomeCount;
-  return "P(A og B) = " + Fraction(c.CountAB, n) + ", P(A) · P(B) = " + Fraction(SidesOfIndependence(c).product, n * n);
+  return "P(A og B) = " + Fraction(c.CountAB, n) +
+         ", P(A) · P(B) = " + Fraction(SidesOfIndependence(c).product, n * n);
 }
 
 std::vector<TreeNode> FrequencyTree(const CrossCounts& c) {
@@ -158,8 +160,8 @@ std::vector<TreeNode> FrequencyTree(const CrossCounts& c) {
 LineList FrequencyTreeLines(const CrossCounts& counts) {
   LineList lines;
   for (const TreeNode& node : FrequencyTree(counts)) {
-    lines.push_back(
-        Joined({" ", std::string(static_cast<size_t>(3 * node.level), ' '), node.path, ": ", Plain(node.count)}));
+    lines.push_back(Joined(
+        {" ", std::string(static_cast<size_t>(3 * node.level), ' '), node.path, ": ", Plain(node.count)}));
   }
   return lines;
 }
@@ -199,8 +201,8 @@ LineList SimulatedCrossLines(const ThrownCross& thrown, const CrossCounts& exact
     return lines;
   }
   const CrossCounts counts = thrown.AsCounts();
-  lines.push_back(
-      Joined({" ", Plain(thrown.runs), thrown.runs == 1 ? " kørsel, " : " kørsler, ", Plain(thrown.throws), " kast"}));
+  lines.push_back(Joined({" ", Plain(thrown.runs), thrown.runs == 1 ? " kørsel, " : " kørsler, ",
+                          Plain(thrown.throws), " kast"}));
   lines.push_back(" ");
   constexpr size_t width = 9;
   AddTable(lines, "Kastet", width, [&counts](CrossRow r, CrossColumn k) { return Plain(counts.Cell(r, k)); });

@@ -214,9 +214,8 @@ DataTable CrossDataTable(const CrossTableRequest& request, const CrossCounts& c)
 
   const IndependenceSides sides = SidesOfIndependence(c);
   const int64_t n = c.OutcomeCount;
-  TableSection independence{{Text("Uafhængighed"), Text(IndependenceVerdict(c))},
-                            {"", "Tæller", "Nævner", "Sandsynlighed"},
-                            {}};
+  TableSection independence{
+      {Text("Uafhængighed"), Text(IndependenceVerdict(c))}, {"", "Tæller", "Nævner", "Sandsynlighed"}, {}};
   independence.rows.push_back(
       {Text("P(A og B)"), Integer(c.CountAB), Integer(n), Decimal(static_cast<double>(c.CountAB) / n)});
   independence.rows.push_back({Text("P(A) · P(B)"), Integer(sides.product), Integer(n * n),
@@ -228,9 +227,8 @@ DataTable CrossDataTable(const CrossTableRequest& request, const CrossCounts& c)
 DataTable DiceCountDataTable(const DiceCountRequest& request, const std::vector<DiceCountRow>& rows) {
   DataTable table;
   if (rows.empty()) return table;
-  table.sections.push_back({{Text("Hændelsen for 1 til 6 terninger"), Text("Rapporten:"), Integer(request.dice)},
-                            {},
-                            {}});
+  table.sections.push_back(
+      {{Text("Hændelsen for 1 til 6 terninger"), Text("Rapporten:"), Integer(request.dice)}, {}, {}});
   TableSection section;
   section.header = {"Terninger", "Gunstige", "Udfald i alt", "Sandsynlighed"};
   for (const DiceCountRow& row : rows) {

@@ -169,7 +169,8 @@ TEST(CrossTable, SearchFindsTheIndependentPairs) {
   for (size_t i = 0; i < singles.size(); ++i) {
     for (size_t j = i + 1; j < singles.size(); ++j) {
       const CrossCounts c = CountCrossTable({2, singles[i].event, singles[j].event});
-      const bool uncertain = c.CountA > 0 && c.CountA < c.OutcomeCount && c.CountB > 0 && c.CountB < c.OutcomeCount;
+      const bool uncertain =
+          c.CountA > 0 && c.CountA < c.OutcomeCount && c.CountB > 0 && c.CountB < c.OutcomeCount;
       if (uncertain && Independent(c)) found.push_back(singles[i].name + " & " + singles[j].name);
     }
   }
@@ -203,7 +204,8 @@ TEST(CrossTable, EveryCellIsTheDirectCount) {
 
       // The enumerations parse every pattern text, given or not, and read a pattern after an
       // unreadable one as unreadable too, so they count as the table does when both texts parse.
-      if (!Parses(row.dice, request.eventA.PatternText) || !Parses(row.dice, request.eventB.PatternText)) continue;
+      if (!Parses(row.dice, request.eventA.PatternText) || !Parses(row.dice, request.eventB.PatternText))
+        continue;
       AppState s;
       s.BinomialTable = {};
       s.EventMode = EventModes::TwoEvents;
