@@ -79,8 +79,8 @@ void AddReadings(LineList& lines, const CrossCounts& c) {
   lines.push_back(" Aflæst i tabellen");
   AddReading(lines, " P(A og B)    =", k, n, "cellen A, B ud af alle " + Plain(n) + " udfald");
   AddReading(lines, " P(A eller B) =", either, n,
-             "cellerne A, B + A, ikke B + ikke A, B: " + Plain(k) + " + " + Plain(onlyA) + " + " +
-                 Plain(onlyB) + " = " + Plain(either));
+             Joined({"de tre celler med A eller B: ", Plain(k), " + ", Plain(onlyA), " + ", Plain(onlyB), " = ",
+                     Plain(either)}));
   if (c.CountB == 0) {
     lines.push_back(" P(A givet B) = 0");
     lines.push_back("   B indtræffer aldrig: søjlen B har intet udfald");
@@ -204,7 +204,7 @@ LineList SimulatedCrossLines(const ThrownCross& thrown, const CrossCounts& exact
   lines.push_back(Joined({" ", Plain(thrown.runs), thrown.runs == 1 ? " kørsel, " : " kørsler, ",
                           Plain(thrown.throws), " kast"}));
   lines.push_back(" ");
-  constexpr size_t width = 9;
+  constexpr size_t width = 8;
   AddTable(lines, "Kastet", width, [&counts](CrossRow r, CrossColumn k) { return Plain(counts.Cell(r, k)); });
   lines.push_back(" ");
   lines.push_back(" Forventet: kast · sandsynlighed");

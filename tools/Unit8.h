@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ChartData.h"
+#include "engine/CrossTable.h"
 #include "engine/Simulation.h"
 #include "widgets/ToolWindow.h"
 
@@ -49,6 +50,9 @@ class TForm8 : public ToolWindow {
   FilteredLineEdit* Edit1;
   QPlainTextEdit* Memo1;
   QToolButton* ChartButton;
+  QToolButton* CrossButton;  // two events: shows or hides the cross table of the throws
+  QPlainTextEdit* CrossMemo;  // the cross table of this showing's throws beside the counts expected
+  QSplitter* ReportColumn;    // the report over the cross table
   QSplitter* Charts;         // the two charts, one over the other
   ChartPanel* RunningChart;  // the relative frequency after each throw of the latest runs
   ChartPanel* Chart;         // the runs of this showing with their intervals
@@ -92,11 +96,14 @@ class TForm8 : public ToolWindow {
   void ShowRun(const SimulationRun& run, const std::string& countText, bool played);
   void ShowThrow();
   void DrawCharts();
+  // Fills the cross table from this showing's runs, and shows it in two-event mode while asked for.
+  void ShowCross();
 
   Seam& seam;
   SimulationChart runs;                  // what the chart of the runs shows
   std::vector<SimulationRun> tableRuns;  // every run of this showing, for the table's copy and CSV file
   RunningChartData running;              // what the running chart shows
+  CrossCounts exactCross;                // the exact cells of A and B thrown, for the counts expected
   int32_t showings = 0;                  // of this window, to tell its runs from an earlier showing's
   std::unique_ptr<PlayedRun> playedRun;  // the run that plays, when one does
   std::unique_ptr<RunningChartDrawer> runningChart;

@@ -76,7 +76,7 @@ TEST(CrossTableReportTest, TheLessonLineForLine) {
       LinesFrom(lines, " Aflæst", 9),
       (LineList{" Aflæst i tabellen", " P(A og B)    = 2/36= 1/18  ( 0.0556 )",
                 "   cellen A, B ud af alle 36 udfald", " P(A eller B) = 15/36= 5/12  ( 0.417 )",
-                "   cellerne A, B + A, ikke B + ikke A, B: 2 + 4 + 9 = 15", " P(A givet B) = 2/11  ( 0.182 )",
+                "   de tre celler med A eller B: 2 + 4 + 9 = 15", " P(A givet B) = 2/11  ( 0.182 )",
                 "   cellen A, B ud af søjlen B i alt: 2 ud af 11", " P(B givet A) = 2/6= 1/3  ( 0.333 )",
                 "   cellen A, B ud af rækken A i alt: 2 ud af 6"}));
   EXPECT_EQ(
@@ -165,13 +165,13 @@ TEST(CrossTableReportTest, TotalsAndReadingsAreTheReports) {
 TEST(CrossTableReportTest, SimulatedTableBesideTheExpectedCounts) {
   const CrossCounts exact = CountCrossTable(Request(2, {.sum = "7"}, {.max = "6"}));
   const ThrownCross thrown{3, 300, 17, 33, 75, 175};
-  EXPECT_EQ(SimulatedCrossLines(thrown, exact),
-            (LineList{" Krydstabel over kastene", " 3 kørsler, 300 kast", " ",
-                      " Kastet          B   ikke B    I alt", " A              17       33       50",
-                      " ikke A         75      175      250", " I alt          92      208      300", " ",
-                      " Forventet: kast · sandsynlighed", "                 B   ikke B    I alt",
-                      " A            16.7     33.3     50.0", " ikke A       75.0    175.0    250.0",
-                      " I alt        91.7    208.3    300.0"}));
+  EXPECT_EQ(
+      SimulatedCrossLines(thrown, exact),
+      (LineList{" Krydstabel over kastene", " 3 kørsler, 300 kast", " ", " Kastet         B  ikke B   I alt",
+                " A             17      33      50", " ikke A        75     175     250",
+                " I alt         92     208     300", " ", " Forventet: kast · sandsynlighed",
+                "                B  ikke B   I alt", " A           16.7    33.3    50.0",
+                " ikke A      75.0   175.0   250.0", " I alt       91.7   208.3   300.0"}));
   EXPECT_EQ(SimulatedCrossLines({1, 10, 1, 0, 2, 7}, exact)[1], " 1 kørsel, 10 kast");
   EXPECT_EQ(SimulatedCrossLines({}, exact),
             (LineList{" Krydstabel over kastene", " Ingen kast endnu i denne visning."}));
