@@ -79,8 +79,8 @@ void AddReadings(LineList& lines, const CrossCounts& c) {
   lines.push_back(" Aflæst i tabellen");
   AddReading(lines, " P(A og B)    =", k, n, "cellen A, B ud af alle " + Plain(n) + " udfald");
   AddReading(lines, " P(A eller B) =", either, n,
-             Joined({"de tre celler med A eller B: ", Plain(k), " + ", Plain(onlyA), " + ", Plain(onlyB), " = ",
-                     Plain(either)}));
+             Joined({"de tre celler med A eller B: ", Plain(k), " + ", Plain(onlyA), " + ", Plain(onlyB),
+                     " = ", Plain(either)}));
   if (c.CountB == 0) {
     lines.push_back(" P(A givet B) = 0");
     lines.push_back("   B indtræffer aldrig: søjlen B har intet udfald");

@@ -102,15 +102,15 @@ QFrame* TForm2::BuildToolbar() {
                                                     .key = CrossTableShortcut},
                                                    [this] { CrossTableButtonClick(); }),
                                        Bevel2);
-  DiceCountButton =
-      MakeCommandButton("DiceCountButton",
-                        MakeCommand(this, "DiceCountButton",
-                                    {.name = "Vis for 1 til 6 terninger",
-                                     .hint = "Vis for 1 til 6 terninger: hændelsens sandsynlighed for hvert antal terninger",
-                                     .icon = DiceCountIcon(),
-                                     .key = DiceCountShortcut},
-                                    [this] { DiceCountButtonClick(); }),
-                        Bevel2);
+  DiceCountButton = MakeCommandButton(
+      "DiceCountButton",
+      MakeCommand(this, "DiceCountButton",
+                  {.name = "Vis for 1 til 6 terninger",
+                   .hint = "Vis for 1 til 6 terninger: hændelsens sandsynlighed for hvert antal terninger",
+                   .icon = DiceCountIcon(),
+                   .key = DiceCountShortcut},
+                  [this] { DiceCountButtonClick(); }),
+      Bevel2);
   SpeedButton5 = button("SpeedButton5", nullptr, ExitDoorIcon(), &TForm2::SpeedButton5Click);
   SpeedButton5->setAccessibleName(QStringLiteral("Afslut"));
   for (QToolButton* button : {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, OutcomeButton,

@@ -51,7 +51,7 @@ class TForm2 : public QWidget {
   QToolButton* SpeedButton6;
   QToolButton* SpeedButton7;
   QToolButton* SpeedButton8;
-  QToolButton* OutcomeButton;  // "Vis udfald": the combinations behind the report's counts
+  QToolButton* OutcomeButton;     // "Vis udfald": the combinations behind the report's counts
   QToolButton* CrossTableButton;  // "Vis krydstabel": two events as a two-way table and a tree
   QToolButton* DiceCountButton;   // "Vis for 1 til 6 terninger": one event for every number of dice
   QFrame* Panel3;

@@ -91,8 +91,13 @@ void FrequencyTreeView::paintEvent(QPaintEvent*) {
   // The leaves top to bottom; each node of A or not A stands between its two leaves, the root
   // between A and not A.
   const auto leafTop = [&](int leaf) { return margin + leaf * leafStep; };
-  const double top[] = {(leafTop(0) + leafTop(3)) / 2, (leafTop(0) + leafTop(1)) / 2, leafTop(0), leafTop(1),
-                        (leafTop(2) + leafTop(3)) / 2, leafTop(2),  leafTop(3)};
+  const double top[] = {(leafTop(0) + leafTop(3)) / 2,
+                        (leafTop(0) + leafTop(1)) / 2,
+                        leafTop(0),
+                        leafTop(1),
+                        (leafTop(2) + leafTop(3)) / 2,
+                        leafTop(2),
+                        leafTop(3)};
 
   const QColor ink = palette().color(QPalette::WindowText);
   const QColor field = palette().color(QPalette::Base);
@@ -165,8 +170,9 @@ CrossTableWindow::CrossTableWindow(Seam& seam)
   layout->addLayout(top);
   layout->addWidget(Body, 1);
 
-  const int reportWidth = CrossMemo->fontMetrics().horizontalAdvance(QString(ReportColumns, QLatin1Char('0'))) +
-                          CrossMemo->frameWidth() * 2 + 24;
+  const int reportWidth =
+      CrossMemo->fontMetrics().horizontalAdvance(QString(ReportColumns, QLatin1Char('0'))) +
+      CrossMemo->frameWidth() * 2 + 24;
   FitOnScreen(this, QSize(reportWidth + tree->sizeHint().width() + 40, PreferredHeight));
   Body->setSizes({reportWidth, tree->sizeHint().width()});
 }

@@ -48,8 +48,9 @@ DiceCountWindow::DiceCountWindow(Seam& seam)
   layout->addLayout(top);
   layout->addWidget(DiceMemo, 1);
 
-  const int reportWidth = DiceMemo->fontMetrics().horizontalAdvance(QString(ReportColumns, QLatin1Char('0'))) +
-                          DiceMemo->frameWidth() * 2 + 40;
+  const int reportWidth =
+      DiceMemo->fontMetrics().horizontalAdvance(QString(ReportColumns, QLatin1Char('0'))) +
+      DiceMemo->frameWidth() * 2 + 40;
   FitOnScreen(this, QSize(reportWidth, PreferredHeight));
 }
 

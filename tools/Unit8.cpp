@@ -85,13 +85,13 @@ TForm8::TForm8(Seam& seam)
   FollowZoom(Memo1);
   CrossMemo = MakeReportMemo(QStringLiteral("CrossMemo"), font(), this);
   CrossMemo->setAccessibleName(QStringLiteral("Krydstabel over kastene"));
-  ReportColumn = new QSplitter(Qt::Vertical, this);
+  // A column of its own, not a splitter: the report stays the first memo of the window.
+  ReportColumn = new QWidget(this);
   ReportColumn->setObjectName(QStringLiteral("ReportColumn"));
-  ReportColumn->setChildrenCollapsible(false);
-  ReportColumn->addWidget(Memo1);
-  ReportColumn->addWidget(CrossMemo);
-  ReportColumn->setStretchFactor(0, 3);
-  ReportColumn->setStretchFactor(1, 3);
+  auto* column = new QVBoxLayout(ReportColumn);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(Memo1, 3);
+  column->addWidget(CrossMemo, 2);
   CrossMemo->hide();
 
   Charts = new QSplitter(Qt::Vertical, this);

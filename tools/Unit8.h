@@ -50,12 +50,12 @@ class TForm8 : public ToolWindow {
   FilteredLineEdit* Edit1;
   QPlainTextEdit* Memo1;
   QToolButton* ChartButton;
-  QToolButton* CrossButton;  // two events: shows or hides the cross table of the throws
+  QToolButton* CrossButton;   // two events: shows or hides the cross table of the throws
   QPlainTextEdit* CrossMemo;  // the cross table of this showing's throws beside the counts expected
-  QSplitter* ReportColumn;    // the report over the cross table
-  QSplitter* Charts;         // the two charts, one over the other
-  ChartPanel* RunningChart;  // the relative frequency after each throw of the latest runs
-  ChartPanel* Chart;         // the runs of this showing with their intervals
+  QWidget* ReportColumn;      // the report over the cross table
+  QSplitter* Charts;          // the two charts, one over the other
+  ChartPanel* RunningChart;   // the relative frequency after each throw of the latest runs
+  ChartPanel* Chart;          // the runs of this showing with their intervals
   QLabel* SeedLabel;
   FilteredLineEdit* SeedEdit;  // the generator's start value; empty: it runs on
   QLabel* SpeedLabel;

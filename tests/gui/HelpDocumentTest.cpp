@@ -282,7 +282,8 @@ QString CheckCross(const QVariantMap& a, const QString& text, int dice) {
     if (!Mentions(text, cell)) return "the text does not show " + cell;
   }
   const QString verdict = QString::fromStdString(IndependenceVerdict(c));
-  if (a.contains("data-verdict") && verdict != "A og B er " + Attribute(a, "verdict")) return "the engine says " + verdict;
+  if (a.contains("data-verdict") && verdict != "A og B er " + Attribute(a, "verdict"))
+    return "the engine says " + verdict;
   if (a.contains("data-verdict") && !Mentions(text, verdict)) return "the text does not say " + verdict;
   return {};
 }
@@ -437,7 +438,8 @@ class HelpDocumentTest : public QObject {
           "dice=2 error=Ikke minus i skråstregudtryk pattern=0-1/2", "dice=3 outcomes= sum=10",
           "dice=2 sum=7 waiting=", "dice=2 distribution=sum", "hits=17 throws=100",
           "a-sum=7 b-max=6 cross=2 4 9 21 dice=2 verdict=afhængige",
-          "a-width=2 b-max=5 cross=2 6 7 21 dice=2 verdict=uafhængige", "dice=4 dicetable=4:671/1296 pattern=6"}) {
+          "a-width=2 b-max=5 cross=2 6 7 21 dice=2 verdict=uafhængige",
+          "dice=4 dicetable=4:671/1296 pattern=6"}) {
       QVERIFY2(described.contains(QString::fromUtf8(expected)), expected);
     }
   }
