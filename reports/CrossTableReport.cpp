@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string Separator(43, '_');
+const std::string CrossSeparator(43, '_');
 
 constexpr std::array<CrossRow, CrossSize> Rows = {CrossRow::A, CrossRow::NotA, CrossRow::Total};
 constexpr std::array<CrossColumn, CrossSize> Columns = {CrossColumn::B, CrossColumn::NotB,
@@ -173,7 +173,7 @@ LineList CrossTableReportLines(const CrossTableRequest& request, const CrossCoun
   lines.push_back(" ");
   AddCriteria(lines, request.eventA, " A:");
   AddCriteria(lines, request.eventB, " B:");
-  lines.push_back(Separator);
+  lines.push_back(CrossSeparator);
   lines.push_back(" ");
   AddTable(lines, "Udfald", CellWidth, [&c](CrossRow r, CrossColumn k) { return Plain(c.Cell(r, k)); });
   lines.push_back(" ");

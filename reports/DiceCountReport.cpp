@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::string Separator(43, '_');
+const std::string DiceSeparator(43, '_');
 
 std::string Dice(int32_t n) { return Plain(n) + (n == 1 ? " terning" : " terninger"); }
 
@@ -49,7 +49,7 @@ LineList DiceCountReportLines(const DiceCountRequest& request, const std::vector
   lines.push_back(" Hændelsen for 1 til 6 terninger     Rapporten: " + Dice(request.dice));
   lines.push_back(" ");
   AddCriteria(lines, request.event, "");
-  lines.push_back(Separator);
+  lines.push_back(DiceSeparator);
   lines.push_back(" ");
   lines.push_back(DiceCountColumnHeads);
   for (const DiceCountRow& row : rows) lines.push_back(DiceCountRowLine(row, request.dice));

@@ -25,8 +25,8 @@ namespace {
 
 // The report's width in characters, its widest table with a margin, and the window's size where
 // the screen has room for both.
-constexpr int ReportColumns = 50;
-constexpr int PreferredHeight = 560;
+constexpr int CrossReportColumns = 50;
+constexpr int CrossWindowHeight = 560;
 // Between the columns of the tree and between two leaves, in widths of the letter "0".
 constexpr double ColumnGap = 3.0;
 constexpr double LeafGap = 0.8;
@@ -171,9 +171,9 @@ CrossTableWindow::CrossTableWindow(Seam& seam)
   layout->addWidget(Body, 1);
 
   const int reportWidth =
-      CrossMemo->fontMetrics().horizontalAdvance(QString(ReportColumns, QLatin1Char('0'))) +
+      CrossMemo->fontMetrics().horizontalAdvance(QString(CrossReportColumns, QLatin1Char('0'))) +
       CrossMemo->frameWidth() * 2 + 24;
-  FitOnScreen(this, QSize(reportWidth + tree->sizeHint().width() + 40, PreferredHeight));
+  FitOnScreen(this, QSize(reportWidth + tree->sizeHint().width() + 40, CrossWindowHeight));
   Body->setSizes({reportWidth, tree->sizeHint().width()});
 }
 

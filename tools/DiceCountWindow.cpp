@@ -19,8 +19,8 @@ namespace {
 
 // The report's width in characters: a row of six dice with its reduced fraction and the mark of
 // the report's row.
-constexpr int ReportColumns = 76;
-constexpr int PreferredHeight = 440;
+constexpr int DiceReportColumns = 76;
+constexpr int DiceWindowHeight = 440;
 
 }  // namespace
 
@@ -49,9 +49,9 @@ DiceCountWindow::DiceCountWindow(Seam& seam)
   layout->addWidget(DiceMemo, 1);
 
   const int reportWidth =
-      DiceMemo->fontMetrics().horizontalAdvance(QString(ReportColumns, QLatin1Char('0'))) +
+      DiceMemo->fontMetrics().horizontalAdvance(QString(DiceReportColumns, QLatin1Char('0'))) +
       DiceMemo->frameWidth() * 2 + 40;
-  FitOnScreen(this, QSize(reportWidth, PreferredHeight));
+  FitOnScreen(this, QSize(reportWidth, DiceWindowHeight));
 }
 
 void DiceCountWindow::ShowDiceCounts(const DiceCountRequest& asked) {
