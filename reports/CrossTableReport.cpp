@@ -1,6 +1,7 @@
 // The cross table window's report.
 #include "reports/CrossTableReport.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string_view>
@@ -18,7 +19,7 @@ constexpr std::array<CrossColumn, CrossSize> Columns = {CrossColumn::B, CrossCol
 
 // The first column holds the row's name; each later column a cell, right-aligned under its head.
 constexpr size_t NameWidth = 8;
-constexpr size_t CellWidth = 12;  // "46656/46656" and a blank
+constexpr size_t CellWidth = 12;  // the least: "46656/46656" and a blank
 
 // The parts one after the other; "a" + text makes GCC 12 warn falsely (-Wrestrict).
 std::string Joined(std::initializer_list<std::string_view> parts) {
@@ -55,6 +56,27 @@ void AddTable(LineList& lines, std::string_view title, size_t cellWidth, CellTex
 }
 
 std::string Fraction(int64_t count, int64_t outcomes) { return Plain(count) + "/" + Plain(outcomes); }
+
+// A probability as the report writes it, without its decimal: 0, 1, or count/outcomes with the
+// reduced fraction after "= " when it reduces.
+std::string ReportFraction(int32_t count, int32_t outcomes) {
+  if (count == 0) return "0";
+  if (count == outcomes) return "1";
+  const int32_t g = Gcd(count, outcomes);
+  std::string text = Fraction(count, outcomes);
+  if (g >= 2) text += Joined({"= ", Plain(count / g), "/", Plain(outcomes / g)});
+  return text;
+}
+
+// The width of a table's columns: its widest cell and two blanks, at least CellWidth.
+template <typename CellText>
+size_t WidthOf(CellText cell) {
+  size_t width = CellWidth;
+  for (CrossRow row : Rows) {
+    for (CrossColumn column : Columns) width = std::max(width, cell(row, column).size() + 2);
+  }
+  return width;
+}
 
 // A probability as a decimal: 0 and 1 as they are, else with the report's decimals.
 std::string Decimal(int32_t count, int32_t outcomes) {
@@ -178,8 +200,10 @@ LineList CrossTableReportLines(const CrossTableRequest& request, const CrossCoun
   AddTable(lines, "Udfald", CellWidth, [&c](CrossRow r, CrossColumn k) { return Plain(c.Cell(r, k)); });
   lines.push_back(" ");
   lines.push_back(" Som sandsynligheder: udfald/" + Plain(c.OutcomeCount));
-  AddTable(lines, "", CellWidth,
-           [&c](CrossRow r, CrossColumn k) { return Fraction(c.Cell(r, k), c.OutcomeCount); });
+  const auto fraction = [&c](CrossRow r, CrossColumn k) {
+    return ReportFraction(c.Cell(r, k), c.OutcomeCount);
+  };
+  AddTable(lines, "", WidthOf(fraction), fraction);
   lines.push_back(" ");
   lines.push_back(" Som decimaltal");
   AddTable(lines, "", CellWidth,

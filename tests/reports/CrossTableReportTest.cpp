@@ -60,10 +60,10 @@ TEST(CrossTableReportTest, TheLessonLineForLine) {
                          " I alt             11          25          36",
                          " ",
                          " Som sandsynligheder: udfald/36",
-                         "                    B      ikke B       I alt",
-                         " A               2/36        4/36        6/36",
-                         " ikke A          9/36       21/36       30/36",
-                         " I alt          11/36       25/36       36/36",
+                         "                     B       ikke B        I alt",
+                         " A          2/36= 1/18    4/36= 1/9    6/36= 1/6",
+                         " ikke A      9/36= 1/4  21/36= 7/12   30/36= 5/6",
+                         " I alt           11/36        25/36            1",
                          " ",
                          " Som decimaltal",
                          "                    B      ikke B       I alt",
@@ -110,6 +110,25 @@ TEST(CrossTableReportTest, IndependentImpossibleAndCertainEvents) {
   EXPECT_EQ(LinesFrom(Report(Request(2, {.sum = "7"}, {.sum = "1"})), " P(A givet B)", 2),
             (LineList{" P(A givet B) = 0", "   B indtræffer aldrig: søjlen B har intet udfald"}));
   EXPECT_EQ(Report(Request(0, {.sum = "7"}, {})), LineList{" "});
+}
+
+// With six dice the fractions grow, and each table's columns widen to its widest cell: every line
+// of a table ends where its head ends, each cell right-aligned under its column's word.
+TEST(CrossTableReportTest, ColumnsWidenToTheirWidestCell) {
+  const LineList lines = Report(Request(6, {.sum = "7.."}, {.pattern = "aa"}));
+  for (const char* title : {" Udfald", " Som sandsynligheder", " Som decimaltal"}) {
+    // The head row is the first line of the counts' table, the line under the title of the others.
+    LineList table = LinesFrom(lines, title, 5);
+    if (std::string(title) == " Udfald") {
+      table.pop_back();
+    } else {
+      table.erase(table.begin());
+    }
+    ASSERT_EQ(table.size(), 4u) << title;
+    for (const std::string& line : table) EXPECT_EQ(line.size(), table[0].size()) << line;
+  }
+  EXPECT_EQ(LinesFrom(lines, " Som sandsynligheder", 5)[4],
+            " I alt     45936/46656= 319/324      720/46656= 5/324                     1");
 }
 
 // For random pairs of events of 1 to 6 dice whose report stands, the table's totals are the
