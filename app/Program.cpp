@@ -10,6 +10,8 @@
 #include "output/Overskr.h"
 #include "output/ReportOutput.h"
 #include "result/Unit2.h"
+#include "tools/CrossTableWindow.h"
+#include "tools/DiceCountWindow.h"
 #include "tools/OutcomeWindow.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
@@ -60,6 +62,8 @@ void Program::CreateToolWindows() {
   form8 = new TForm8(*this);
   form9 = new TForm9(*this);
   outcomes = new OutcomeWindow(*this);
+  crossTable = new CrossTableWindow(*this);
+  diceCounts = new DiceCountWindow(*this);
 }
 
 void Program::BindExampleLists() {
@@ -103,6 +107,10 @@ void Program::Open(WindowCommand command) {
 
 void Program::ShowOutcomes(const OutcomeRequest& request) { Outcomes()->ShowOutcomes(request); }
 
+void Program::ShowCrossTable(const CrossTableRequest& request) { CrossTable()->ShowCrossTable(request); }
+
+void Program::ShowDiceCounts(const DiceCountRequest& request) { DiceCounts()->ShowDiceCounts(request); }
+
 TForm3* Program::Form3() {
   EnsureToolWindows();
   return form3;
@@ -138,4 +146,12 @@ TForm9* Program::Form9() {
 OutcomeWindow* Program::Outcomes() {
   EnsureToolWindows();
   return outcomes;
+}
+CrossTableWindow* Program::CrossTable() {
+  EnsureToolWindows();
+  return crossTable;
+}
+DiceCountWindow* Program::DiceCounts() {
+  EnsureToolWindows();
+  return diceCounts;
 }

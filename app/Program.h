@@ -23,6 +23,8 @@ class TOverskrif;
 class TStatForm;
 class TForm7;
 class OutcomeWindow;
+class CrossTableWindow;
+class DiceCountWindow;
 
 // When the windows after the heading dialog are made: all at once with the first four, or just
 // after the main window's first paint, so that the main window is on screen sooner.
@@ -47,6 +49,8 @@ class Program final : public Seam {
   void ShowHelp(QWidget* asker) override;
   void Open(WindowCommand command) override;
   void ShowOutcomes(const OutcomeRequest& request) override;
+  void ShowCrossTable(const CrossTableRequest& request) override;
+  void ShowDiceCounts(const DiceCountRequest& request) override;
 
   // Whether the windows from the one-event dialog on are made yet.
   bool ToolWindowsMade() const { return form3 != nullptr; }
@@ -66,6 +70,8 @@ class Program final : public Seam {
   TForm8* Form8();
   TForm9* Form9();
   OutcomeWindow* Outcomes();
+  CrossTableWindow* CrossTable();
+  DiceCountWindow* DiceCounts();
 
   AppState state;
 
@@ -90,6 +96,8 @@ class Program final : public Seam {
   TForm8* form8 = nullptr;
   TForm9* form9 = nullptr;
   OutcomeWindow* outcomes = nullptr;
+  CrossTableWindow* crossTable = nullptr;
+  DiceCountWindow* diceCounts = nullptr;
 
   QPointer<HelpWindow> help;
   bool toolWindowsAfterFirstPaint = false;

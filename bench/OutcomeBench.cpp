@@ -1,10 +1,16 @@
 // Benchmarks of the outcome window's listing: every combination behind a count with six dice, the
 // worst case (all 462 combinations listed, patterns tested on each), with its report lines. The
-// window shows it within one frame when it stays well under a millisecond.
+// window shows it within one frame when it stays well under a millisecond. Beside it the windows
+// of the same family: the cross table of two six-dice events with patterns, and one event with a
+// pattern for 1 to 6 dice, each with its report lines.
 #include <benchmark/benchmark.h>
 
+#include "engine/CrossTable.h"
+#include "engine/DiceCountTable.h"
 #include "engine/OutcomeList.h"
 #include "engine/ValueLists.h"
+#include "reports/CrossTableReport.h"
+#include "reports/DiceCountReport.h"
 #include "reports/OutcomeReport.h"
 
 namespace {
@@ -58,5 +64,23 @@ void DistributionRowSum21(benchmark::State& state) {
   List(state, request, false);
 }
 BENCHMARK(DistributionRowSum21)->Unit(benchmark::kMicrosecond);
+
+void CrossTableSixDice(benchmark::State& state) {
+  const CrossTableRequest request{6, Event("aabb0/ab-66", "", ""), Event("6-5", "15..25", "")};
+  for (auto _ : state) {
+    const LineList lines = CrossTableReportLines(request, CountCrossTable(request));
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+BENCHMARK(CrossTableSixDice)->Unit(benchmark::kMicrosecond);
+
+void DiceCountsWithAPattern(benchmark::State& state) {
+  const DiceCountRequest request{6, Event("aab/6-1", "10..", "")};
+  for (auto _ : state) {
+    const LineList lines = DiceCountReportLines(request, CountForEveryDiceCount(request.event));
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+BENCHMARK(DiceCountsWithAPattern)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Outcomes.h"
 #include "engine/PatternTable.h"
 #include "engine/Patterns.h"
+#include "engine/ValueLists.h"
 
 namespace {
 
@@ -489,4 +490,22 @@ ComboFlags EventOnCombos(int dice, const EventSpec& event, const PatternGroupArr
   const size_t combos = FaceCombos().combos[static_cast<size_t>(dice)].size();
   for (size_t r = 0; r < combos; ++r) occurs[r] = (hits[r] & givenBits) == givenBits;
   return occurs;
+}
+
+ComboFlags ReadEventOnCombos(int dice, EventSpec event, OwnPatternTable* pattern) {
+  OwnPatternTable own;
+  OwnPatternTable& parsed = pattern ? *pattern : own;
+  parsed = OwnPatternTable{};
+  if (dice < 1 || dice > MaxDice) return {};
+  ParseEventLists(event);
+  ParsePatternText(event.PatternText, dice, parsed.Parse());
+  return EventOnCombos(dice, event, parsed.groups, parsed.slashAfter, parsed.groupCount);
+}
+
+int32_t OutcomesOf(int dice, const ComboFlags& flags) {
+  if (dice < 1 || dice > MaxDice) return 0;
+  const std::vector<FaceCombo>& combos = FaceCombos().combos[static_cast<size_t>(dice)];
+  int32_t outcomes = 0;
+  for (size_t r = 0; r < combos.size(); ++r) outcomes += flags[r] ? combos[r].outcomes : 0;
+  return outcomes;
 }

@@ -91,3 +91,11 @@ using ComboFlags = std::array<bool, MaxCombos>;
 // count by, on the combinations instead of the outcomes, and without touching any state.
 ComboFlags EventOnCombos(int dice, const EventSpec& event, const PatternGroupArray& groups,
                          const SlashArray& slashAfter, int32_t groupCount);
+
+// The same for event as a report reads it: its value lists read from its texts and its pattern
+// parsed for dice dice, both apart from AppState. The parse is left in pattern when one is given,
+// so that a caller can tell whether the pattern can be read for that many dice.
+ComboFlags ReadEventOnCombos(int dice, EventSpec event, OwnPatternTable* pattern = nullptr);
+
+// The ordered outcomes of dice dice that the combinations flagged stand for.
+int32_t OutcomesOf(int dice, const ComboFlags& flags);

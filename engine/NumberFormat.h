@@ -17,6 +17,13 @@ std::string Int(int64_t k, int w);
 // The integer k in decimal, with no blanks.
 std::string Plain(int64_t k);
 
+// a followed by b: a line begun from a label (GCC 12 warns falsely, -Wrestrict, on a literal + text).
+inline std::string Concat(std::string_view a, std::string_view b) {
+  std::string text(a);
+  text += b;
+  return text;
+}
+
 // The least magnitude ReadInteger gives a number beyond the 32-bit range (negative ones too), so
 // that reading a long run of digits cannot overflow.
 inline constexpr int64_t BeyondInt32 = int64_t{INT32_MAX} + 2;

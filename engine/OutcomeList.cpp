@@ -9,7 +9,6 @@
 #include "engine/Distribution.h"
 #include "engine/Enumeration.h"
 #include "engine/FaceCombos.h"
-#include "engine/ValueLists.h"
 
 namespace {
 
@@ -20,12 +19,7 @@ struct Picked {
 };
 
 // Whether event occurs on each combination of dice, its lists and pattern read as the report reads them.
-ComboFlags Occurs(int dice, EventSpec event) {
-  ParseEventLists(event);
-  OwnPatternTable pattern;
-  ParsePatternText(event.PatternText, dice, pattern.Parse());
-  return EventOnCombos(dice, event, pattern.groups, pattern.slashAfter, pattern.groupCount);
-}
+ComboFlags Occurs(int dice, const EventSpec& event) { return ReadEventOnCombos(dice, event); }
 
 // How a one-event listing is grouped: by the quantity of the first given criterion, or by the
 // shape of the throw for a pattern.

@@ -87,6 +87,7 @@ int32_t SimulationSteps::Step(int32_t most) {
       const bool b = TestLoadedEvent(s, s.EventB);
       if (b) ++s.CountB;
       if (a && b) ++s.CountAB;
+      if (!a && !b) ++neither;
       running[0].push_back(s.CountA);
       running[1].push_back(s.CountB);
       running[2].push_back(s.CountAB);
@@ -114,6 +115,7 @@ SimulationRun SimulationSteps::Finish() {
     run.Counts.push_back(CountWithInterval(s, IntervalCountA, s.CountA));
     run.Counts.push_back(CountWithInterval(s, IntervalCountB, s.CountB));
     run.Counts.push_back(CountWithInterval(s, IntervalCountAB, s.CountAB));
+    run.Neither = neither;
   }
   s.EventCount = keptEventCount;
   s.SimThrowCount = keptThrowCount;

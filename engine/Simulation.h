@@ -47,6 +47,8 @@ struct SimulationRun {
   int32_t Throws = 0;
   std::vector<SimulatedCount> Counts;
   RunningCounts Running;
+  // Two events: the throws in which neither A nor B occurred.
+  int32_t Neither = 0;
 };
 
 // A run thrown a few throws at a time, so that a window can show it as it goes; SimulateThrows
@@ -70,6 +72,8 @@ class SimulationSteps {
   // The one event is counted, not A, B and A*B.
   bool OneEvent() const { return oneEvent; }
   const RunningCounts& Running() const { return running; }
+  // Two events: the throws so far in which neither A nor B occurred.
+  int32_t Neither() const { return neither; }
 
   // Makes up to most more throws; returns how many were made.
   int32_t Step(int32_t most);
@@ -84,6 +88,7 @@ class SimulationSteps {
   bool oneEvent = true;
   bool finished = false;
   RunningCounts running;
+  int32_t neither = 0;
 };
 
 // How a typed start value for the generator reads: none given (empty or blanks), a value for
@@ -102,7 +107,8 @@ inline constexpr std::string_view StartValueRefusedText =
 StartValue ReadStartValue(std::string_view text);
 
 // Throws the dice SimThrowCount times and returns the run: the count of the event (one-event mode)
-// or of A, B and A*B (any other mode), each with its 90% confidence interval. EventCount is left as
+// or of A, B and A*B and the throws of neither (any other mode), each count with its 90% confidence
+// interval. EventCount is left as
 // it was; CountA, CountB and CountAB keep the simulated counts. Refused with no throws and nothing
 // changed when SimThrowCount is outside MinSimThrows .. MaxSimThrows or DiceCount outside 1 .. MaxDice.
 SimulationRun SimulateThrows(AppState& s);

@@ -1,9 +1,15 @@
-// Fuzzes the two-event report with any two events. Lines: dice count, the six criteria of A,
-// then the six of B (each in the order pattern, sum, variation, width, max, min).
+// Fuzzes the two-event report, its cross table and A for 1 to 6 dice with any two events. Lines:
+// dice count, the six criteria of A, then the six of B (each in the order pattern, sum, variation,
+// width, max, min).
 #include <algorithm>
 #include <charconv>
 
+#include "engine/CrossTable.h"
+#include "engine/DiceCountTable.h"
 #include "fuzz/FuzzInput.h"
+#include "reports/Answers.h"
+#include "reports/CrossTableReport.h"
+#include "reports/DiceCountReport.h"
 #include "reports/TwoEventReport.h"
 
 namespace {
@@ -73,6 +79,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   FUZZ_CHECK(countA + countB - s.CountAB <= outcomes);
+
+  // The cross table of the report's events counts what the report counts, each of its four cells
+  // is a part of the outcomes, and it says whether A and B are independent.
+  const CrossTableRequest request{s.DiceCount, s.EventA, s.EventB};
+  const CrossCounts cross = CountCrossTable(request);
+  FUZZ_CHECK(cross.OutcomeCount == outcomes && cross.CountA == countA && cross.CountB == countB &&
+             cross.CountAB == s.CountAB);
+  int32_t cells = 0;
+  for (CrossRow row : {CrossRow::A, CrossRow::NotA}) {
+    for (CrossColumn column : {CrossColumn::B, CrossColumn::NotB}) {
+      FUZZ_CHECK(cross.Cell(row, column) >= 0);
+      cells += cross.Cell(row, column);
+    }
+  }
+  FUZZ_CHECK(cells == outcomes);
+  FUZZ_CHECK(CrossTableAnswer(CrossTableReportLines(request, cross)).size() == 2);
+  FUZZ_CHECK(FrequencyTreeLines(cross).size() == 7);
+  // A for every number of dice: the row of the report's dice is A's count.
+  const std::vector<DiceCountRow> rows = CountForEveryDiceCount(s.EventA);
+  FUZZ_CHECK(rows.size() == MaxDice);
+  const DiceCountRow& reported = rows[static_cast<size_t>(s.DiceCount - 1)];
+  FUZZ_CHECK(reported.fits && reported.count == countA && reported.outcomes == outcomes);
+  FUZZ_CHECK(!DiceCountReportLines({s.DiceCount, s.EventA}, rows).empty());
   CheckExamples(a, countA, s.DiceCount);
   CheckExamples(b, countB, s.DiceCount);
   CheckExamples(ab, s.CountAB, s.DiceCount);

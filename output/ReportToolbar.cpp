@@ -102,12 +102,16 @@ QToolButton* InsertBeforeClose(const ReportToolbar& toolbar, const char* name, Q
 }  // namespace
 
 QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(bool)> showCharts) {
-  QWidget* window = toolbar.bevel->window();
-  QAction* command = MakeToggleCommand(
-      window, "ChartButton",
+  return AddToggleButton(
+      toolbar, "ChartButton",
       {.text = "Diagram", .hint = "Vis eller skjul diagrammet", .icon = ChartIcon(), .key = ChartShortcut},
       std::move(showCharts));
-  return InsertBeforeClose(toolbar, "ChartButton", command);
+}
+
+QToolButton* AddToggleButton(const ReportToolbar& toolbar, const char* name, const CommandLook& look,
+                             std::function<void(bool)> toggled) {
+  QWidget* window = toolbar.bevel->window();
+  return InsertBeforeClose(toolbar, name, MakeToggleCommand(window, name, look, std::move(toggled)));
 }
 
 QToolButton* AddCommandButton(const ReportToolbar& toolbar, const char* name, const CommandLook& look,

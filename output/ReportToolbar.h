@@ -71,6 +71,11 @@ QToolButton* AddChartButton(const ReportToolbar& toolbar, std::function<void(boo
 // The same for a window whose charts are widgets shown or hidden together.
 QToolButton* AddChartButton(const ReportToolbar& toolbar, const QList<QWidget*>& charts);
 
+// Adds a checkable command of the window's own, named name, to toolbar before its close button:
+// toggling it calls toggled with the new state. It starts checked, as the chart's does.
+QToolButton* AddToggleButton(const ReportToolbar& toolbar, const char* name, const CommandLook& look,
+                             std::function<void(bool)> toggled);
+
 // Adds a command of the window's own, named name, to toolbar before its close button.
 QToolButton* AddCommandButton(const ReportToolbar& toolbar, const char* name, const CommandLook& look,
                               std::function<void()> run);

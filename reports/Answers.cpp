@@ -67,6 +67,25 @@ LineList GuessAnswer(const LineList& lines) {
   return answer;
 }
 
+LineList CrossTableAnswer(const LineList& report) {
+  for (size_t k = 0; k + 1 < report.size(); ++k) {
+    if (StartsWith(Spoken(report[k]), "A og B er ")) return {Spoken(report[k]), Spoken(report[k + 1])};
+  }
+  return {};
+}
+
+LineList DiceCountAnswer(const LineList& report) {
+  LineList answer = TitleAnswer(report);
+  for (const std::string& line : report) {
+    std::string words = Spoken(line);
+    if (StartsWith(words, "Udeladt:") || StartsWith(words, "Intet antal")) {
+      answer.push_back(std::move(words));
+      break;
+    }
+  }
+  return answer;
+}
+
 LineList TitleAnswer(const LineList& report) {
   for (const std::string& line : report) {
     std::string words = Spoken(line);

@@ -24,6 +24,12 @@ LineList TwoEventAnswer(const LineList& report);
 // outcome adds to the answer it waited for.
 LineList GuessAnswer(const LineList& lines);
 
+// The cross table's answer: whether A and B are independent, and the two sides compared.
+LineList CrossTableAnswer(const LineList& report);
+
+// The table of 1 to 6 dice: its title, and the first line of what was left out.
+LineList DiceCountAnswer(const LineList& report);
+
 // The first line that is not blank: a table's title.
 LineList TitleAnswer(const LineList& report);
 

@@ -3,16 +3,6 @@
 
 #include "engine/Erkl.h"
 
-namespace {
-
-std::string Concat(std::string_view a, std::string_view b) {
-  std::string text(a);
-  text += b;
-  return text;
-}
-
-}  // namespace
-
 std::string ProbabilityLine(std::string_view label, int32_t count, int32_t outcomes) {
   if (count == 0) return Concat(label, " 0");
   if (count == outcomes) return Concat(label, " 1");

@@ -29,18 +29,6 @@ std::string CombinationsThat(int32_t n, std::string_view verb, std::string_view 
 
 std::string OrderedOutcomes(int32_t n) { return Plain(n) + (n == 1 ? " ordnet udfald" : " ordnede udfald"); }
 
-// The event's criteria as the report writes them, each line after prefix.
-void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefix) {
-  bool any = false;
-  for (const NamedCriterion& row : NamedCriteria) {
-    const std::string& text = event.*row.text;
-    if (!IsGiven(text)) continue;
-    lines.push_back(std::string(prefix) + ReportLabel(row) + text);
-    any = true;
-  }
-  if (!any) lines.push_back(std::string(prefix) + " intet kriterium: alle udfald tæller med");
-}
-
 void AddRows(LineList& lines, const OutcomeListing& listing) {
   int group = -1;
   for (const OutcomeRow& row : listing.rows) {
@@ -78,6 +66,17 @@ void AddTwoEventTotals(LineList& lines, const OutcomeListing& l) {
 }
 
 }  // namespace
+
+void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefix) {
+  bool any = false;
+  for (const NamedCriterion& row : NamedCriteria) {
+    const std::string& text = event.*row.text;
+    if (!IsGiven(text)) continue;
+    lines.push_back(std::string(prefix) + ReportLabel(row) + text);
+    any = true;
+  }
+  if (!any) lines.push_back(std::string(prefix) + " intet kriterium: alle udfald tæller med");
+}
 
 std::string OutcomeRowLine(const OutcomeRow& row) {
   std::string pips = row.pips;

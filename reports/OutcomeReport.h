@@ -24,5 +24,9 @@ std::string OutcomeGroupLine(const OutcomeGroup& group);
 // impossible and the certain event, so the count always stands over the outcomes.
 std::string OutcomeTotalLine(std::string_view label, int32_t count, int32_t outcomes);
 
+// The event's criteria as the reports write them, a line each after prefix (" A:"), or a line that
+// says no criterion is given.
+void AddCriteria(LineList& lines, const EventSpec& event, std::string_view prefix);
+
 // The window's report of listing, made for request.
 LineList OutcomeReportLines(const OutcomeRequest& request, const OutcomeListing& listing);

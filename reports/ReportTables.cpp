@@ -10,6 +10,7 @@
 #include "engine/Distribution.h"
 #include "engine/NumberFormat.h"
 #include "engine/Waiting.h"
+#include "reports/CrossTableReport.h"
 #include "reports/OutcomeReport.h"
 
 namespace {
@@ -185,5 +186,59 @@ DataTable OutcomeDataTable(const OutcomeListing& listing) {
   }
   sums.rows.push_back(sumRow("I alt", listing.total));
   table.sections.push_back(std::move(sums));
+  return table;
+}
+
+DataTable CrossDataTable(const CrossTableRequest& request, const CrossCounts& c) {
+  DataTable table;
+  if (c.OutcomeCount <= 0) return table;
+  table.sections.push_back({{Text("Krydstabel"), Text("Antal terninger:"), Integer(request.dice)}, {}, {}});
+  constexpr CrossRow rows[] = {CrossRow::A, CrossRow::NotA, CrossRow::Total};
+  constexpr CrossColumn columns[] = {CrossColumn::B, CrossColumn::NotB, CrossColumn::Total};
+  const std::vector<std::string> header = {"", CrossColumnName(columns[0]), CrossColumnName(columns[1]),
+                                           CrossColumnName(columns[2])};
+  TableSection counts{{Text("Ordnede udfald")}, header, {}};
+  TableSection probabilities{{Text("Sandsynlighed")}, header, {}};
+  for (CrossRow row : rows) {
+    TableRow countRow{Text(CrossRowName(row))};
+    TableRow probabilityRow{Text(CrossRowName(row))};
+    for (CrossColumn column : columns) {
+      countRow.push_back(Integer(c.Cell(row, column)));
+      probabilityRow.push_back(Decimal(static_cast<double>(c.Cell(row, column)) / c.OutcomeCount));
+    }
+    counts.rows.push_back(std::move(countRow));
+    probabilities.rows.push_back(std::move(probabilityRow));
+  }
+  table.sections.push_back(std::move(counts));
+  table.sections.push_back(std::move(probabilities));
+
+  const IndependenceSides sides = SidesOfIndependence(c);
+  const int64_t n = c.OutcomeCount;
+  TableSection independence{
+      {Text("Uafhængighed"), Text(IndependenceVerdict(c))}, {"", "Tæller", "Nævner", "Sandsynlighed"}, {}};
+  independence.rows.push_back(
+      {Text("P(A og B)"), Integer(c.CountAB), Integer(n), Decimal(static_cast<double>(c.CountAB) / n)});
+  independence.rows.push_back({Text("P(A) · P(B)"), Integer(sides.product), Integer(n * n),
+                               Decimal(static_cast<double>(sides.product) / static_cast<double>(n * n))});
+  table.sections.push_back(std::move(independence));
+  return table;
+}
+
+DataTable DiceCountDataTable(const DiceCountRequest& request, const std::vector<DiceCountRow>& rows) {
+  DataTable table;
+  if (rows.empty()) return table;
+  table.sections.push_back(
+      {{Text("Hændelsen for 1 til 6 terninger"), Text("Rapporten:"), Integer(request.dice)}, {}, {}});
+  TableSection section;
+  section.header = {"Terninger", "Gunstige", "Udfald i alt", "Sandsynlighed"};
+  for (const DiceCountRow& row : rows) {
+    if (row.fits) {
+      section.rows.push_back({Integer(row.dice), Integer(row.count), Integer(row.outcomes),
+                              Decimal(static_cast<double>(row.count) / row.outcomes)});
+    } else {
+      section.rows.push_back({Integer(row.dice), Text("udeladt: " + row.error)});
+    }
+  }
+  table.sections.push_back(std::move(section));
   return table;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/AppState.h"
+#include "engine/CrossTable.h"
+#include "engine/DiceCountTable.h"
 #include "engine/OutcomeList.h"
 #include "engine/Simulation.h"
 #include "reports/DataTable.h"
@@ -48,3 +50,12 @@ DataTable SimulationDataTable(const AppState& s, const std::vector<SimulationRun
 // then the sums: each group's ordered throws over the outcomes with its probability, and the total.
 // Empty for an empty listing of no dice.
 DataTable OutcomeDataTable(const OutcomeListing& listing);
+
+// The cross table: the dice, the table of ordered outcomes and the same table as probabilities,
+// and the two sides of the independence check with their numerators and denominators and the
+// verdict. Empty for no dice.
+DataTable CrossDataTable(const CrossTableRequest& request, const CrossCounts& counts);
+
+// One event for 1 to 6 dice: a row per number of dice with the outcomes of the event, all outcomes
+// and the probability, or the reason it was left out.
+DataTable DiceCountDataTable(const DiceCountRequest& request, const std::vector<DiceCountRow>& rows);

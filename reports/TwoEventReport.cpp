@@ -43,12 +43,6 @@ constexpr std::string_view CombinedLabel = " Sandsynlighed:";
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(std::clamp(n, 0, 10)), ' '); }
 
-std::string Concat(std::string_view a, std::string_view b) {
-  std::string text(a);
-  text += b;
-  return text;
-}
-
 // Adds the section of one event from what its own pass left; returns the number of outcomes it meets.
 int32_t AddEventSection(AppState& s, const EventSide& side, const EventPass& pass, TwoEventReport& report) {
   LineList& lines = report.lines;

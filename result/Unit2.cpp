@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/CrossTable.h"
+#include "engine/DiceCountTable.h"
 #include "engine/Distribution.h"
 #include "engine/Guess.h"
 #include "output/ReportOutput.h"
@@ -98,10 +100,27 @@ QFrame* TForm2::BuildToolbar() {
                                                  .key = OutcomeShortcut},
                                                 [this] { OutcomeButtonClick(); }),
                                     Bevel2);
+  CrossTableButton = MakeCommandButton("CrossTableButton",
+                                       MakeCommand(this, "CrossTableButton",
+                                                   {.name = "Vis krydstabel",
+                                                    .hint = "Vis krydstabel: A og B som tabel og frekvenstræ",
+                                                    .icon = CrossTableIcon(),
+                                                    .key = CrossTableShortcut},
+                                                   [this] { CrossTableButtonClick(); }),
+                                       Bevel2);
+  DiceCountButton = MakeCommandButton(
+      "DiceCountButton",
+      MakeCommand(this, "DiceCountButton",
+                  {.name = "Vis for 1 til 6 terninger",
+                   .hint = "Vis for 1 til 6 terninger: hændelsens sandsynlighed for hvert antal terninger",
+                   .icon = DiceCountIcon(),
+                   .key = DiceCountShortcut},
+                  [this] { DiceCountButtonClick(); }),
+      Bevel2);
   SpeedButton5 = button("SpeedButton5", nullptr, ExitDoorIcon(), &TForm2::SpeedButton5Click);
   SpeedButton5->setAccessibleName(QStringLiteral("Afslut"));
-  for (QToolButton* button :
-       {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, OutcomeButton, SpeedButton5}) {
+  for (QToolButton* button : {SpeedButton4, SpeedButton6, SpeedButton7, SpeedButton8, OutcomeButton,
+                              CrossTableButton, DiceCountButton, SpeedButton5}) {
     eventCommands->addWidget(button);
   }
 
@@ -209,7 +228,10 @@ void TForm2::UpdateCommands() {
   // While an answer waits for a guess, nothing that would show it can be asked for.
   const bool open = toolsOpen && !heldBack;
   for (QToolButton* button : {SpeedButton6, SpeedButton7, SpeedButton8}) SetCommandEnabled(button, open);
-  SetCommandEnabled(OutcomeButton, open && reported.has_value());
+  const bool shown = open && reported.has_value();
+  SetCommandEnabled(OutcomeButton, shown);
+  SetCommandEnabled(CrossTableButton, shown && reported->source == OutcomeSource::TwoEvents);
+  SetCommandEnabled(DiceCountButton, shown && reported->source == OutcomeSource::OneEvent);
   const std::array<QToolButton*, CombinedCount> combined = {SpeedButton9, SpeedButton10, SpeedButton11,
                                                             SpeedButton12, SpeedButton13};
   for (size_t b = 0; b < combined.size(); ++b) SetCommandEnabled(combined[b], combinedOpen[b] && !heldBack);
@@ -319,6 +341,18 @@ void TForm2::SpeedButton8Click() { OpenReportTool(WindowCommand::Simulation); }
 
 void TForm2::OutcomeButtonClick() {
   if (reported) seam.ShowOutcomes(*reported);
+}
+
+// The windows of the report's events are given what the report was made of, so they count the
+// same whatever work has changed the shared state since.
+void TForm2::CrossTableButtonClick() {
+  if (!reported || reported->source != OutcomeSource::TwoEvents) return;
+  seam.ShowCrossTable({reported->dice, reported->event, reported->eventB});
+}
+
+void TForm2::DiceCountButtonClick() {
+  if (!reported || reported->source != OutcomeSource::OneEvent) return;
+  seam.ShowDiceCounts({reported->dice, reported->event});
 }
 
 // The new line may fall below the visible part of a long report, so it is scrolled into view.

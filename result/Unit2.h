@@ -35,8 +35,9 @@ class TForm2 : public QWidget {
 
   // Sets every command's state from what the last request left: the report's commands, a new event
   // and the exit always; the throw checker, waiting time and simulation unless the last dialog was
-  // cancelled, and the outcomes while a report is shown as well; each combined probability until it
-  // is asked for.
+  // cancelled, and the outcomes while a report is shown as well, the cross table while a two-event
+  // report is shown and the table of 1 to 6 dice while a one-event report is; each combined
+  // probability until it is asked for.
   void UpdateCommands();
 
   // Make the report of the state's event or events; a report that stands leaves its commands enabled.
@@ -62,7 +63,9 @@ class TForm2 : public QWidget {
   QToolButton* SpeedButton6;
   QToolButton* SpeedButton7;
   QToolButton* SpeedButton8;
-  QToolButton* OutcomeButton;  // "Vis udfald": the combinations behind the report's counts
+  QToolButton* OutcomeButton;     // "Vis udfald": the combinations behind the report's counts
+  QToolButton* CrossTableButton;  // "Vis krydstabel": two events as a two-way table and a tree
+  QToolButton* DiceCountButton;   // "Vis for 1 til 6 terninger": one event for every number of dice
   QFrame* Panel3;
   QFrame* Bevel3;
   QToolButton* SpeedButton9;
@@ -82,6 +85,8 @@ class TForm2 : public QWidget {
   void SpeedButton7Click();
   void SpeedButton8Click();
   void OutcomeButtonClick();
+  void CrossTableButtonClick();
+  void DiceCountButtonClick();
   void SpeedButton9Click();
   void SpeedButton10Click();
   void SpeedButton11Click();

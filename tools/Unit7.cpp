@@ -25,7 +25,7 @@ namespace {
 
 // Room in each memo for the widest line of a column, a probability line over 46656 outcomes.
 constexpr int ColumnCharacters = 46;
-constexpr int ReportRows = 36;
+constexpr int MemoRows = 36;
 // The height of the charts under the memos.
 constexpr int ChartHeight = 300;
 
@@ -121,7 +121,7 @@ TForm7::TForm7(Seam& seam) : WaitingWindow(seam, "Form7", 3) {
   BuildLayout();
   const QFontMetrics metrics(font());
   FitOnScreen(this, QSize(3 * metrics.horizontalAdvance(QString(ColumnCharacters, QChar('0'))),
-                          metrics.lineSpacing() * ReportRows + ChartHeight + Panel1->sizeHint().height()));
+                          metrics.lineSpacing() * MemoRows + ChartHeight + Panel1->sizeHint().height()));
 
   for (Column c : {A, B, AB}) ConnectColumn(c, true);
 }

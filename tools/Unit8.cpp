@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/CrossTable.h"
 #include "engine/Guess.h"
 #include "engine/Simulation.h"
 #include "output/ReportOutput.h"
 #include "output/ReportToolbar.h"
 #include "reports/Answers.h"
+#include "reports/CrossTableReport.h"
 #include "reports/GuessReport.h"
 #include "reports/ReportTables.h"
 #include "reports/SimulationReport.h"
@@ -39,6 +41,7 @@
 #include "widgets/Messages.h"
 #include "widgets/ReportAndChart.h"
 #include "widgets/ReportCharts.h"
+#include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
 #include "widgets/Zoom.h"
@@ -82,6 +85,16 @@ TForm8::TForm8(Seam& seam)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTabChangesFocus(true);  // Tab goes on to the next control; a note takes no tab character
   FollowZoom(Memo1);
+  CrossMemo = MakeReportMemo(QStringLiteral("CrossMemo"), font(), this);
+  CrossMemo->setAccessibleName(QStringLiteral("Krydstabel over kastene"));
+  // A column of its own, not a splitter: the report stays the first memo of the window.
+  ReportColumn = new QWidget(this);
+  ReportColumn->setObjectName(QStringLiteral("ReportColumn"));
+  auto* column = new QVBoxLayout(ReportColumn);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(Memo1, 3);
+  column->addWidget(CrossMemo, 2);
+  CrossMemo->hide();
 
   Charts = new QSplitter(Qt::Vertical, this);
   Charts->setObjectName(QStringLiteral("Charts"));
@@ -95,7 +108,7 @@ TForm8::TForm8(Seam& seam)
 
   Panel1 = BuildPanel1();
   const QSize room = seam.Owner()->screen()->availableGeometry().size();
-  const ReportAndChart both = PlaceReportAndChart(Memo1, Charts, ReportWidth, room.width(), this);
+  const ReportAndChart both = PlaceReportAndChart(ReportColumn, Charts, ReportWidth, room.width(), this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -143,6 +156,13 @@ QFrame* TForm8::BuildPanel1() {
   TableCopyButton = report.tableCopy;
   TableSaveButton = report.tableSave;
   SpeedButton5 = report.close;
+  CrossButton = AddToggleButton(report, "CrossButton",
+                                {.text = "Krydstabel",
+                                 .hint = "Vis eller skjul krydstabellen over kastene",
+                                 .icon = CrossTableIcon(),
+                                 .key = CrossTableShortcut},
+                                [this](bool) { ShowCross(); });
+  CrossButton->defaultAction()->setChecked(false);
   ChartButton = AddChartButton(report, {Charts});
   // The toolbar first among the panel's children: F6 comes to its first button, print.
   Bevel2->setParent(panel);
@@ -281,7 +301,18 @@ void TForm8::FormActivate() {
   }
   Guess.field->clear();
   Guess.frame->setVisible(s.GuessFirst);
+  const bool twoEvents = s.EventMode == EventModes::TwoEvents;
+  exactCross = twoEvents ? CountCrossTable({s.DiceCount, s.EventA, s.EventB}) : CrossCounts{};
+  CrossButton->setVisible(twoEvents);
+  CrossButton->defaultAction()->setEnabled(twoEvents);
+  ShowCross();
   Edit1->setFocus();
+}
+
+void TForm8::ShowCross() {
+  const bool shown = seam.State().EventMode == EventModes::TwoEvents && CrossButton->isChecked();
+  ShowLines(CrossMemo, SimulatedCrossLines(CrossOfRuns(tableRuns), exactCross));
+  CrossMemo->setVisible(shown);
 }
 
 // Closing the window finishes a run that plays, so the counts and the generator are those of the
@@ -375,6 +406,7 @@ void TForm8::ShowRun(const SimulationRun& run, const std::string& countText, boo
   for (const std::string& line : block) Memo1->appendPlainText(QString::fromStdString(line));
   AddSimulationRun(runs, run);
   tableRuns.push_back(run);
+  ShowCross();
   UpdateRunningRun(running, run.Running);
   ShowThrow();
   // A run that played ends in the picture the user watched; one thrown at once is drawn after the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ChartData.h"
+#include "engine/CrossTable.h"
 #include "engine/Simulation.h"
 #include "widgets/GuessRow.h"
 #include "widgets/ToolWindow.h"
@@ -51,9 +52,12 @@ class TForm8 : public ToolWindow {
   FilteredLineEdit* Edit1;
   QPlainTextEdit* Memo1;
   QToolButton* ChartButton;
-  QSplitter* Charts;         // the two charts, one over the other
-  ChartPanel* RunningChart;  // the relative frequency after each throw of the latest runs
-  ChartPanel* Chart;         // the runs of this showing with their intervals
+  QToolButton* CrossButton;   // two events: shows or hides the cross table of the throws
+  QPlainTextEdit* CrossMemo;  // the cross table of this showing's throws beside the counts expected
+  QWidget* ReportColumn;      // the report over the cross table
+  QSplitter* Charts;          // the two charts, one over the other
+  ChartPanel* RunningChart;   // the relative frequency after each throw of the latest runs
+  ChartPanel* Chart;          // the runs of this showing with their intervals
   QLabel* SeedLabel;
   FilteredLineEdit* SeedEdit;  // the generator's start value; empty: it runs on
   QLabel* SpeedLabel;
@@ -103,11 +107,14 @@ class TForm8 : public ToolWindow {
   void ShowRun(const SimulationRun& run, const std::string& countText, bool played);
   void ShowThrow();
   void DrawCharts();
+  // Fills the cross table from this showing's runs, and shows it in two-event mode while asked for.
+  void ShowCross();
 
   Seam& seam;
   SimulationChart runs;                  // what the chart of the runs shows
   std::vector<SimulationRun> tableRuns;  // every run of this showing, for the table's copy and CSV file
   RunningChartData running;              // what the running chart shows
+  CrossCounts exactCross;                // the exact cells of A and B thrown, for the counts expected
   int32_t showings = 0;                  // of this window, to tell its runs from an earlier showing's
   std::unique_ptr<PlayedRun> playedRun;  // the run that plays, when one does
   std::unique_ptr<RunningChartDrawer> runningChart;

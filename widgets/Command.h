@@ -27,6 +27,11 @@ inline constexpr const char* OutcomeShortcut = "Ctrl+U";
 // taken by no window's own keys and by no field or report (Ctrl+G is no editing key of Qt's).
 inline constexpr const char* GuessFirstShortcut = "Ctrl+G";
 inline constexpr const char* GuessScoreShortcut = "Ctrl+Shift+G";
+// The key of "Vis krydstabel" in the result window, and of the cross table of the throws in the
+// simulation window.
+inline constexpr const char* CrossTableShortcut = "Ctrl+Shift+K";
+// The key of "Vis for 1 til 6 terninger" in the result window.
+inline constexpr const char* DiceCountShortcut = "Ctrl+Shift+E";
 
 // What the user sees of a command. text is shown on a button or in a menu (a picture button shows
 // only its picture), hint is the tool tip; either may be null. key is a key sequence in the

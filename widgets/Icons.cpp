@@ -349,6 +349,43 @@ QIcon CsvFileIcon() {
   });
 }
 
+QIcon CrossTableIcon() {
+  return MakeIcon([](QPainter& p) {
+    // Three rows and three columns: the four cells of A and B in white, the one of A and B marked,
+    // the totals shaded.
+    const QRectF box(3, 3, 26, 26);
+    const double side = box.width() / 3;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(box.left(), box.top() + 2 * side, box.width(), side));
+    p.drawRect(QRectF(box.left() + 2 * side, box.top(), side, box.height()));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(box.left(), box.top(), 2 * side, 2 * side));
+    p.setBrush(QColor(230, 120, 20));
+    p.drawRect(QRectF(box.left(), box.top(), side, side));
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    for (int k = 1; k < 3; ++k) {
+      p.drawLine(QPointF(box.left() + k * side, box.top()), QPointF(box.left() + k * side, box.bottom()));
+      p.drawLine(QPointF(box.left(), box.top() + k * side), QPointF(box.right(), box.top() + k * side));
+    }
+  });
+}
+
+QIcon DiceCountIcon() {
+  return MakeIcon([](QPainter& p) {
+    // One, two and three dice stacked side by side, as bars that grow.
+    const double side = 8.6;
+    for (int column = 0; column < 3; ++column) {
+      for (int k = 0; k <= column; ++k) {
+        DrawDie(p, QRectF(1.5 + column * (side + 1.6), 30 - (k + 1) * (side + 1), side, side), 1 + column + k,
+                Qt::white, Ink);
+      }
+    }
+  });
+}
+
 void DrawProgramIcon(QPainter& painter, int size) { DrawScaled(painter, size, DrawRedDie); }
 
 QPixmap DiePixmap(int size) { return Render(size, DrawRedDie); }

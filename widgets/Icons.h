@@ -33,6 +33,11 @@ QIcon ChartIcon();
 // Two dice beside lines of a list over a total: the outcomes behind a count.
 QIcon OutcomesIcon();
 
+// A two-way table of three rows and three columns, the cell of A and B marked: the cross table.
+QIcon CrossTableIcon();
+// One, two and three dice side by side: an event for every number of dice.
+QIcon DiceCountIcon();
+
 // A table of cells with a head row: a report's table for a spreadsheet.
 QIcon TableIcon();
 // The table as a file: a sheet with a folded corner, its cells and a down arrow.

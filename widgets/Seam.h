@@ -8,6 +8,8 @@
 class QWidget;
 class ReportOutput;
 struct OutcomeRequest;
+struct CrossTableRequest;
+struct DiceCountRequest;
 
 // The commands of the result window that open another window; the program opens the one of the
 // current event mode.
@@ -32,6 +34,12 @@ class Seam {
   // Opens the outcome window ("Udfald") on what request lists, modally, and returns when it
   // closes; the result window and the distribution window ask for it.
   virtual void ShowOutcomes(const OutcomeRequest& request) = 0;
+  // Opens the cross table window ("Krydstabel") on the two events of request, modally, and
+  // returns when it closes; the result window asks for it after a two-event report.
+  virtual void ShowCrossTable(const CrossTableRequest& request) = 0;
+  // Opens the window of one event for 1 to 6 dice on request, modally, and returns when it closes;
+  // the result window asks for it after a one-event report.
+  virtual void ShowDiceCounts(const DiceCountRequest& request) = 0;
 
  protected:
   ~Seam() = default;

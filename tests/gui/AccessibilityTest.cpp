@@ -24,6 +24,8 @@
 #include "tests/TestEvents.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/WindowTestMain.h"
+#include "tools/CrossTableWindow.h"
+#include "tools/DiceCountWindow.h"
 #include "tools/OutcomeWindow.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
@@ -144,6 +146,8 @@ class AccessibilityTest : public QObject {
     program->Outcomes()->DiceBox->setChecked(true);
     Walk(program->Outcomes());
     program->Outcomes()->DiceBox->setChecked(false);
+    program->DiceCounts()->Load({2, s.WorkingEvent});
+    Walk(program->DiceCounts());
 
     s.EventMode = EventModes::TwoEvents;
     s.EventA = MakeEvent({.sum = "7"});
@@ -162,6 +166,12 @@ class AccessibilityTest : public QObject {
     two.eventB = s.EventB;
     program->Outcomes()->Load(two);
     Walk(program->Outcomes());
+    program->CrossTable()->Load({2, s.EventA, s.EventB});
+    Walk(program->CrossTable());
+    // The simulation's cross table, shown only with two events and when asked for.
+    program->Form8()->CrossButton->defaultAction()->setChecked(true);
+    Walk(program->Form8());
+    program->Form8()->CrossButton->defaultAction()->setChecked(false);
     for (const QString& w : unnamed) qInfo("without a name: %s", qPrintable(w));
     for (const QString& w : unlabelled) qInfo("label of no field: %s", qPrintable(w));
     for (const QString& w : paddedTitles) qInfo("window named with blanks: %s", qPrintable(w));
@@ -226,6 +236,39 @@ class AccessibilityTest : public QObject {
                                   << "OutcomeButton"
                                   << "Vis udfald"
                                   << "Vis udfald: kombinationerne bag den række, markøren står i (Ctrl+U)";
+    QTest::newRow("cross table command") << "Form2"
+                                         << "CrossTableButton"
+                                         << "Vis krydstabel"
+                                         << "Vis krydstabel: A og B som tabel og frekvenstræ (Ctrl+Shift+K)";
+    QTest::newRow("dice count command")
+        << "Form2"
+        << "DiceCountButton"
+        << "Vis for 1 til 6 terninger"
+        << "Vis for 1 til 6 terninger: hændelsens sandsynlighed for hvert antal terninger (Ctrl+Shift+E)";
+    QTest::newRow("cross table") << "CrossTableWindow"
+                                 << "CrossMemo"
+                                 << "Krydstabel"
+                                 << "";
+    // A: the pip sum 7, B: the lowest pip 3, of two dice.
+    QTest::newRow("frequency tree")
+        << "CrossTableWindow"
+        << "Tree"
+        << "Frekvenstræ"
+        << "Alle udfald: 36, A: 6, A og B: 2, A og ikke B: 4, ikke A: 30, ikke A og B: 5, "
+           "ikke A og ikke B: 25";
+    QTest::newRow("dice count table") << "DiceCountWindow"
+                                      << "DiceMemo"
+                                      << "1 til 6 terninger"
+                                      << "";
+    QTest::newRow("simulation's cross table command")
+        << "Form8"
+        << "CrossButton"
+        << "Krydstabel"
+        << "Vis eller skjul krydstabellen over kastene (Ctrl+Shift+K)";
+    QTest::newRow("simulation's cross table") << "Form8"
+                                              << "CrossMemo"
+                                              << "Krydstabel over kastene"
+                                              << "";
     QTest::newRow("outcome list") << "OutcomeWindow"
                                   << "OutcomeMemo"
                                   << "Udfald"

@@ -1,6 +1,7 @@
 // The help document against the engine: every example it marks (pattern and list counts, refused
 // patterns, reports, combined lines, value lists, the outcome window, a distribution table, the
-// waiting-time report and its answers, a confidence interval) is worked out again and compared.
+// waiting-time report and its answers, a confidence interval, the cross table of two events and
+// the table of one event for 1 to 6 dice) is worked out again and compared.
 #include <QFile>
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -8,11 +9,15 @@
 #include <map>
 
 #include "engine/Binomial.h"
+#include "engine/CrossTable.h"
+#include "engine/DiceCountTable.h"
 #include "engine/Distribution.h"
 #include "engine/Erkl.h"
 #include "engine/NumberFormat.h"
 #include "engine/OutcomeList.h"
 #include "engine/Waiting.h"
+#include "reports/CrossTableReport.h"
+#include "reports/DiceCountReport.h"
 #include "reports/DistributionReport.h"
 #include "reports/OneEventReport.h"
 #include "reports/OutcomeReport.h"
@@ -245,6 +250,73 @@ QString CheckDistribution(const QVariantMap& a, const QString& text, int dice) {
   return CompareReport(BuildDistributionTable(s), text);
 }
 
+// The lines of text, trimmed, stand one after the other in report.
+QString CheckExcerpt(const LineList& report, const QString& text) {
+  const QStringList lines = ReportText(report);
+  const QStringList excerpt = Trimmed(text.split('\n'));
+  if (excerpt.isEmpty()) return "an empty excerpt";
+  for (qsizetype at = 0; at + excerpt.size() <= lines.size(); ++at) {
+    if (lines.mid(at, excerpt.size()) == excerpt) return {};
+  }
+  return "the excerpt is not in the window's report; its first line is \"" + excerpt.first() + "\"";
+}
+
+// The cross table of two events: its four inner cells (A and B, A only, B only, neither), whether
+// A and B are independent, and an excerpt of the window's report.
+QString CheckCross(const QVariantMap& a, const QString& text, int dice) {
+  CrossTableRequest request;
+  request.dice = dice;
+  for (int k = 0; k < CriterionNames.size(); ++k) {
+    request.eventA.*CriterionText(k) = Attribute(a, "a-" + CriterionNames[k]).toStdString();
+    request.eventB.*CriterionText(k) = Attribute(a, "b-" + CriterionNames[k]).toStdString();
+  }
+  const CrossCounts c = CountCrossTable(request);
+  if (a.contains("data-excerpt")) return CheckExcerpt(CrossTableReportLines(request, c), text);
+  const QString cells = QString("%1 %2 %3 %4")
+                            .arg(c.Cell(CrossRow::A, CrossColumn::B))
+                            .arg(c.Cell(CrossRow::A, CrossColumn::NotB))
+                            .arg(c.Cell(CrossRow::NotA, CrossColumn::B))
+                            .arg(c.Cell(CrossRow::NotA, CrossColumn::NotB));
+  if (cells != Attribute(a, "cross")) return "the cells are " + cells;
+  for (const QString& cell : cells.split(' ')) {
+    if (!Mentions(text, cell)) return "the text does not show " + cell;
+  }
+  const QString verdict = QString::fromStdString(IndependenceVerdict(c));
+  if (a.contains("data-verdict") && verdict != "A og B er " + Attribute(a, "verdict"))
+    return "the engine says " + verdict;
+  if (a.contains("data-verdict") && !Mentions(text, verdict)) return "the text does not say " + verdict;
+  return {};
+}
+
+// The table of one event for 1 to 6 dice: rows as "dice:count/outcomes" (each shown in the text),
+// the numbers left out, or an excerpt of the window's report.
+QString CheckDiceTable(const QVariantMap& a, const QString& text, int dice) {
+  DiceCountRequest request;
+  request.dice = dice;
+  for (int k = 0; k < CriterionNames.size(); ++k)
+    request.event.*CriterionText(k) = Attribute(a, CriterionNames[k]).toStdString();
+  const std::vector<DiceCountRow> rows = CountForEveryDiceCount(request.event);
+  if (a.contains("data-excerpt")) return CheckExcerpt(DiceCountReportLines(request, rows), text);
+  for (const QString& row : Attribute(a, "dicetable").split(';', Qt::SkipEmptyParts)) {
+    const QStringList parts = row.split(':');
+    const int n = parts.value(0).toInt();
+    if (n < 1 || n > MaxDice) return "no dice count " + parts.value(0);
+    const DiceCountRow& counted = rows[static_cast<size_t>(n - 1)];
+    const QString fraction = QString("%1/%2").arg(counted.count).arg(counted.outcomes);
+    if (!counted.fits) return QString("%1 dice are left out").arg(n);
+    if (fraction != parts.value(1)) return QString("%1 dice give %2").arg(n).arg(fraction);
+    if (!Mentions(text, fraction)) return "the text does not show " + fraction;
+  }
+  if (a.contains("data-left")) {
+    QStringList left;
+    for (const DiceCountRow& row : rows) {
+      if (!row.fits) left << QString::number(row.dice);
+    }
+    if (left.join(',') != Attribute(a, "left")) return "left out: " + left.join(',');
+  }
+  return {};
+}
+
 // The confidence interval line of a simulation with hits occurrences in throws throws.
 QString CheckInterval(const QVariantMap& a, const QString& text) {
   AppState s;
@@ -303,7 +375,8 @@ bool KnownAttribute(const QString& name) {
   static const QStringList plain = {
       "data-dice",     "data-count",    "data-probability",  "data-error",    "data-report",  "data-line",
       "data-fraction", "data-list",     "data-values",       "data-outcomes", "data-waiting", "data-ranges",
-      "data-limit",    "data-percents", "data-distribution", "data-throws",   "data-hits"};
+      "data-limit",    "data-percents", "data-distribution", "data-throws",   "data-hits",    "data-cross",
+      "data-verdict",  "data-excerpt",  "data-dicetable",    "data-left"};
   if (plain.contains(name)) return true;
   for (const char* prefix : {"data-", "data-a-", "data-b-"}) {
     for (const QString& criterion : CriterionNames) {
@@ -325,6 +398,8 @@ QString Check(const QVariantMap& a, const QString& text) {
   if (dice < 1 || dice > MaxDice) return "no dice count 1..6";
   if (a.contains("data-outcomes")) return CheckOutcomes(a, text, dice);
   if (a.contains("data-distribution")) return CheckDistribution(a, text, dice);
+  if (a.contains("data-cross")) return CheckCross(a, text, dice);
+  if (a.contains("data-dicetable")) return CheckDiceTable(a, text, dice);
   AppState s;
   s.DiceCount = dice;
   for (const QString& name : a.keys()) {
@@ -361,7 +436,10 @@ class HelpDocumentTest : public QObject {
           "count=16 dice=2 width=0..1", "count=31 dice=3 pattern=6aa", "count=27 dice=2 pattern=1/-2",
           "count=67 dice=3 pattern=2-1/3", "dice=2 error=Ikke minus i skråstregudtryk pattern=-1/2",
           "dice=2 error=Ikke minus i skråstregudtryk pattern=0-1/2", "dice=3 outcomes= sum=10",
-          "dice=2 sum=7 waiting=", "dice=2 distribution=sum", "hits=17 throws=100"}) {
+          "dice=2 sum=7 waiting=", "dice=2 distribution=sum", "hits=17 throws=100",
+          "a-sum=7 b-max=6 cross=2 4 9 21 dice=2 verdict=afhængige",
+          "a-width=2 b-max=5 cross=2 6 7 21 dice=2 verdict=uafhængige",
+          "dice=4 dicetable=4:671/1296 pattern=6"}) {
       QVERIFY2(described.contains(QString::fromUtf8(expected)), expected);
     }
   }
@@ -430,6 +508,32 @@ class HelpDocumentTest : public QObject {
                                     << "2,4,6,8,10,12 50 1 .. 2";
     QTest::newRow("interval") << QVariantMap{{"data-throws", "100"}, {"data-hits", "17"}}
                               << " 90%-konfidensinterval: 0.111 .. 0.244";
+    QTest::newRow("cross cells") << QVariantMap{{"data-dice", "2"},
+                                                {"data-a-sum", "7"},
+                                                {"data-b-max", "6"},
+                                                {"data-cross", "2 4 21 9"}}
+                                 << "2 4 21 9";
+    QTest::newRow("independence") << QVariantMap{{"data-dice", "2"},
+                                                 {"data-a-sum", "7"},
+                                                 {"data-b-max", "6"},
+                                                 {"data-cross", "2 4 9 21"},
+                                                 {"data-verdict", "uafhængige"}}
+                                  << "2 4 9 21 A og B er uafhængige";
+    QTest::newRow("cross excerpt") << QVariantMap{{"data-dice", "2"},
+                                                  {"data-a-sum", "7"},
+                                                  {"data-b-max", "6"},
+                                                  {"data-cross", ""},
+                                                  {"data-excerpt", ""}}
+                                   << " A                  2           4           7\n";
+    QTest::newRow("dice table row") << QVariantMap{{"data-dice", "4"},
+                                                   {"data-pattern", "6"},
+                                                   {"data-dicetable", "4:625/1296"}}
+                                    << "625/1296";
+    QTest::newRow("left out") << QVariantMap{{"data-dice", "3"},
+                                             {"data-pattern", "abc"},
+                                             {"data-dicetable", "3:120/216"},
+                                             {"data-left", "1"}}
+                              << "120/216";
   }
 
   void wrongExamplesAreCaught() {

@@ -35,6 +35,8 @@ class IconsTest : public QObject {
     QTest::newRow("eraser") << EraserIcon();
     QTest::newRow("chart") << ChartIcon();
     QTest::newRow("outcomes") << OutcomesIcon();
+    QTest::newRow("cross table") << CrossTableIcon();
+    QTest::newRow("dice count") << DiceCountIcon();
     QTest::newRow("table") << TableIcon();
     QTest::newRow("csv file") << CsvFileIcon();
     QTest::newRow("program") << ProgramIcon();

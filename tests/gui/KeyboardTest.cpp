@@ -23,6 +23,8 @@
 #include "tests/TestEvents.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tests/gui/WindowTestMain.h"
+#include "tools/CrossTableWindow.h"
+#include "tools/DiceCountWindow.h"
 #include "tools/OutcomeWindow.h"
 #include "tools/Unit4.h"
 #include "tools/Unit8.h"
@@ -330,6 +332,63 @@ class KeyboardTest : public QObject {
     QTest::keyClick(program->Form1(), Qt::Key_U, Qt::ControlModifier);
     QCOMPARE(stops, QStringList({"OutcomeMemo", "SpeedButton1", "PreviewButton", "OutcomeMemo", "DiceBox",
                                  "NeitherBox", "DicePictures"}));
+    QVERIFY(closed);
+  }
+
+  // After a two-event report Ctrl+Shift+K opens the cross table: its report has the focus and a
+  // caret, F6 goes to the toolbar and Right along it, F6 back, and Esc closes the window. After a
+  // one-event report Ctrl+Shift+E opens the table of 1 to 6 dice the same way.
+  void theCrossTableAndTheDiceCountsAreReachedByKeys() {
+    AppState& s = program->state;
+    s.EventMode = EventModes::TwoEvents;
+    s.DiceCount = 2;
+    s.EventA = EventOf({.sum = "7"});
+    s.EventB = EventOf({.max = "6"});
+    TForm2* result = program->Form2();
+    result->show();
+    result->MakeTwoEventReport();
+    program->Form1()->activateWindow();
+    QVERIFY(WaitForKeyWindow(program->Form1()));
+    QStringList stops;
+    QString caretLine;
+    bool closed = false;
+    WhenModal(QStringLiteral("CrossTableWindow"), [&](QWidget* window) {
+      auto* w = static_cast<CrossTableWindow*>(window);
+      QVERIFY(WaitForKeyWindow(w));
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w->CrossMemo, Qt::Key_Home, Qt::ControlModifier);
+      QTest::keyClick(w->CrossMemo, Qt::Key_Down);
+      caretLine = w->CrossMemo->textCursor().block().text();
+      QTest::keyClick(w, Qt::Key_F6);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w->focusWidget(), Qt::Key_Right);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w, Qt::Key_F6);
+      stops << w->focusWidget()->objectName();
+      QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+      closed = !w->isVisible();
+    });
+    QTest::keyClick(program->Form1(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(stops, QStringList({"CrossMemo", "SpeedButton1", "PreviewButton", "CrossMemo"}));
+    QCOMPARE(caretLine, QStringLiteral(" Krydstabel     Antal terninger: 2"));
+    QVERIFY(closed);
+
+    s.EventMode = EventModes::OneEvent;
+    s.DiceCount = 4;
+    s.WorkingEvent = EventOf({.pattern = "6"});
+    result->MakeOneEventReport();
+    program->Form1()->activateWindow();
+    QVERIFY(WaitForKeyWindow(program->Form1()));
+    QString focus;
+    closed = false;
+    WhenModal(QStringLiteral("DiceCountWindow"), [&](QWidget* window) {
+      QVERIFY(WaitForKeyWindow(window));
+      focus = window->focusWidget()->objectName();
+      QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+      closed = !window->isVisible();
+    });
+    QTest::keyClick(program->Form1(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(focus, QStringLiteral("DiceMemo"));
     QVERIFY(closed);
   }
 

@@ -123,6 +123,9 @@ int main(int argc, char* argv[]) {
          d->BitBtn1->click();
        }},
       {NoModal, [] { Grab("4-report-six-dice.png"); }},
+      {always, [form2] { form2->DiceCountButton->click(); }},
+      {[] { return ModalNamed("DiceCountWindow"); }, [] { Grab("4b-dice-counts.png"); }},
+      {always, [] { Modal()->close(); }},
       {always, [form2] { form2->SpeedButton4->click(); }},
       {dialogOpen,
        [] {
@@ -167,6 +170,9 @@ int main(int argc, char* argv[]) {
       {always, [] { Modal()->findChild<QCheckBox*>("DiceBox")->click(); }},
       {always, [] { Grab("10c-outcomes-dice.png"); }},
       {always, [] { Modal()->close(); }},
+      {NoModal, [form2] { form2->CrossTableButton->click(); }},
+      {[] { return ModalNamed("CrossTableWindow"); }, [] { Grab("10e-cross-table.png"); }},
+      {always, [] { Modal()->close(); }},
       {NoModal, [form2] { form2->SpeedButton8->click(); }},
       {[] { return ModalNamed("Form8"); },
        [] {
@@ -177,6 +183,8 @@ int main(int argc, char* argv[]) {
          QTest::keyClick(w->Edit1, Qt::Key_Return);
        }},
       {always, [] { Grab("10d-simulation.png"); }},
+      {always, [] { static_cast<TForm8*>(Modal())->CrossButton->click(); }},
+      {always, [] { Grab("10f-simulation-cross-table.png"); }},
       {always, [] { Modal()->close(); }},
       {always, [form2] { form2->SpeedButton4->click(); }},
       {twoDialogOpen,

@@ -682,8 +682,20 @@ class Monkey : public QObject {
 
   // Plans the way to the window visited least and takes its first step.
   void TakeRoute() {
-    const QStringList windows = {"Form3", "Form5", "Form4",    "Form6",     "StatForm",   "Form7",
-                                 "Form8", "Form9", "AboutBox", "Overskrif", "HelpWindow", "OutcomeWindow"};
+    const QStringList windows = {"Form3",
+                                 "Form5",
+                                 "Form4",
+                                 "Form6",
+                                 "StatForm",
+                                 "Form7",
+                                 "Form8",
+                                 "Form9",
+                                 "AboutBox",
+                                 "Overskrif",
+                                 "HelpWindow",
+                                 "OutcomeWindow",
+                                 "CrossTableWindow",
+                                 "DiceCountWindow"};
     QString least = windows.at(Pick(static_cast<int>(windows.size())));
     for (const QString& window : windows) {
       if (targets[window] < targets[least]) least = window;
@@ -707,6 +719,12 @@ class Monkey : public QObject {
     } else if (least == "OutcomeWindow") {
       ReportRoute(Chance(50));
       route.push_back(ResultButton("OutcomeButton"));
+    } else if (least == "CrossTableWindow") {
+      ReportRoute(true);
+      route.push_back(ResultButton("CrossTableButton"));
+    } else if (least == "DiceCountWindow") {
+      ReportRoute(false);
+      route.push_back(ResultButton("DiceCountButton"));
     } else if (least == "Form9") {
       route.push_back(MenuBar("Fordelinger1"));
       route.push_back(MenuItem(nullptr));
