@@ -11,6 +11,7 @@
 
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ TAboutBox::TAboutBox(QWidget* parent)
   Version = new QLabel(QString::fromLatin1(VersionText), Panel1);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setFont(SansSerif(11, true));
+  FollowZoom(ProductName);
+  FollowZoom(Version);
+  AddZoomKeys(this);
 
   auto* names = new QVBoxLayout;
   names->addWidget(ProductName);

@@ -11,6 +11,8 @@
 #include <limits>
 
 #include "output/ReportOutput.h"
+#include "widgets/Fonts.h"
+#include "widgets/Zoom.h"
 
 TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -22,10 +24,9 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
   setObjectName("Overskrif");
   setWindowTitle(QStringLiteral("   Overskrift"));
   setModal(true);
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setStyleHint(QFont::TypeWriter);
-  courier.setPixelSize(13);
-  setFont(courier);
+  setFont(CourierNew(13));
+  FollowZoom(this);
+  AddZoomKeys(this);
 
   Label1->setObjectName("Label1");
   Label1->setTextFormat(Qt::PlainText);

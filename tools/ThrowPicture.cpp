@@ -8,6 +8,7 @@
 
 #include "engine/AppState.h"
 #include "widgets/Icons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ ThrowPicture::ThrowPicture(const char* name, QWidget* parent) : QWidget(parent) 
   setObjectName(QString::fromLatin1(name));
   setAccessibleName(QStringLiteral("Kastet"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // The dice grow with the text around them.
+  connect(&Zoom::Shared(), &Zoom::Changed, this, [this] {
+    updateGeometry();
+    update();
+  });
 }
 
 void ThrowPicture::Show(const std::vector<int>& shown) {
@@ -31,15 +37,20 @@ void ThrowPicture::Show(const std::vector<int>& shown) {
   update();
 }
 
-QSize ThrowPicture::sizeHint() const { return {MaxDice * (DieSide + Gap), DieSide + 2}; }
+QSize ThrowPicture::sizeHint() const {
+  const Zoom& zoom = Zoom::Shared();
+  return {MaxDice * zoom.Pixels(DieSide + Gap), zoom.Pixels(DieSide) + 2};
+}
 
 void ThrowPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const double top = (height() - DieSide) / 2.0;
+  const double side = Zoom::Shared().Scaled(static_cast<double>(DieSide));
+  const double step = Zoom::Shared().Scaled(static_cast<double>(DieSide + Gap));
+  const double top = (height() - side) / 2.0;
   for (size_t d = 0; d < pips.size(); ++d) {
     const int face = pips[d] >= 1 && pips[d] <= FaceCount ? pips[d] : 0;
-    const QRectF box(1 + static_cast<double>(d) * (DieSide + Gap), top, DieSide, DieSide);
+    const QRectF box(1 + static_cast<double>(d) * step, top, side, side);
     DrawDie(p, box, face, QColor(250, 250, 245), QColor(30, 30, 30));
   }
 }

@@ -24,6 +24,7 @@
 #include "widgets/Messages.h"
 #include "widgets/ReportAndChart.h"
 #include "widgets/Seam.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ TForm7::TForm7(Seam& seam) : ToolWindow("Form7", QStringLiteral("Ventetid"), sea
   Label3 = MakeLabel("Label3", QStringLiteral("Hændelse A:"), Panel1);
   Label4 = MakeLabel("Label4", QStringLiteral("Hændelse B:"), Panel1);
   Label7 = MakeLabel("Label7", QStringLiteral("Hændelse A*B:"), Panel1);
-  for (QLabel* heading : {Label3, Label4, Label7}) heading->setFont(CourierNew(16, true));
+  for (QLabel* heading : {Label3, Label4, Label7}) {
+    heading->setFont(CourierNew(16, true));
+    FollowZoom(heading);
+  }
   Label1 = MakeLabel("Label1", QStringLiteral("Talområde:"), Panel1);
   Label5 = MakeLabel("Label5", QStringLiteral("Talområde:"), Panel1);
   Label8 = MakeLabel("Label8", QStringLiteral("Talområde:"), Panel1);

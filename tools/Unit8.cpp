@@ -27,6 +27,7 @@
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -86,8 +87,10 @@ TForm8::TForm8(Seam& seam)
   Chart = new ChartPanel("Chart", Charts);
   Charts->addWidget(RunningChart);
   Charts->addWidget(Chart);
-  Charts->setStretchFactor(0, 3);
-  Charts->setStretchFactor(1, 2);
+  // Each chart a fair share of the height, the lower one's intervals readable too.
+  Charts->setStretchFactor(0, 1);
+  Charts->setStretchFactor(1, 1);
+  ShareOnFirstResize(Charts, {50, 50});
 
   Panel1 = BuildPanel1();
   const QSize room = seam.Owner()->screen()->availableGeometry().size();
@@ -155,7 +158,7 @@ QFrame* TForm8::BuildPanel1() {
   Label1 = MakeLabel("Label1", QStringLiteral("Antal kast (10..2000):"), Bevel1);
   Edit1 = new FilteredLineEdit(QStringLiteral("0123456789"), CountLength, Bevel1);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(CountLength + 1, QChar('0'))) + 12);
+  SetWidthInCharacters(Edit1, CountLength + 1, 12);
   Label1->setBuddy(Edit1);
   SpeedButton4 = MakeCommandButton(
       "SpeedButton4",
@@ -166,23 +169,12 @@ QFrame* TForm8::BuildPanel1() {
   countRow->addWidget(Edit1);
   countRow->addWidget(SpeedButton4);
 
-  auto* top = new QHBoxLayout;
-  top->setSpacing(18);
-  top->addWidget(Bevel2);
-  top->addWidget(Bevel1);
-  top->addStretch(1);
   Bevel3 = BuildBevel3(panel);
   Dice = new ThrowPicture("Dice", panel);
-  auto* second = new QHBoxLayout;
-  second->setSpacing(18);
-  second->addWidget(Bevel3);
-  second->addWidget(Dice);
-  second->addStretch(1);
-  auto* layout = new QVBoxLayout(panel);
+  // In rows that wrap where the window is narrow or the text large.
+  auto* layout = new FlowLayout(panel, 18);
   layout->setContentsMargins(12, 6, 6, 6);
-  layout->setSpacing(6);
-  layout->addLayout(top);
-  layout->addLayout(second);
+  for (QWidget* part : std::initializer_list<QWidget*>{Bevel2, Bevel1, Bevel3, Dice}) layout->addWidget(part);
 
   ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
   ConnectCommand(SeedEdit, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
@@ -202,7 +194,7 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   SeedEdit->setAccessibleName(QStringLiteral("Startværdi"));
   SeedEdit->setToolTip(QStringLiteral("Tom: kastene fortsætter. Et tal: hver kørsel starter fra dette tal"));
   SeedEdit->setAccessibleDescription(SeedEdit->toolTip());
-  SeedEdit->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(StartValueLength, QChar('0'))) + 10);
+  SetWidthInCharacters(SeedEdit, StartValueLength, 10);
   SeedLabel->setBuddy(SeedEdit);
 
   SpeedLabel = MakeLabel("SpeedLabel", QStringLiteral("Fart:"), bevel);
@@ -214,10 +206,10 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   SpeedSlider->setTickPosition(QSlider::TicksBelow);
   SpeedSlider->setFocusPolicy(Qt::StrongFocus);
   SpeedSlider->setValue(AtOnce);
-  SpeedSlider->setFixedWidth(110);
+  SetWidthInCharacters(SpeedSlider, 0, 110);
   SpeedLabel->setBuddy(SpeedSlider);
   SpeedText = MakeLabel("SpeedText", QString(), bevel);
-  SpeedText->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("500 kast/s")));
+  SetWidthInCharacters(SpeedText, 10, 0, WidthKind::Least);  // "500 kast/s"
   connect(SpeedSlider, &QSlider::valueChanged, this, &TForm8::SpeedChanged);
 
   QAction* pause = MakeCommand(this, "PauseButton", {.text = "Pause", .hint = "Stop kastene et øjeblik"},

@@ -34,6 +34,7 @@
 #include "widgets/ReportCharts.h"
 #include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->SetTextRule(
       [](const QString& text) { return text.isEmpty() || ReadDistributionDiceCount(text.toStdString()); });
-  Edit1->setFixedWidth(QFontMetrics(Edit1->font()).horizontalAdvance(QStringLiteral("00")) + 16);
+  SetWidthInCharacters(Edit1, 2, 16);
   Label1->setBuddy(Edit1);
 
   BitBtn1 = new QPushButton(this);

@@ -2,6 +2,9 @@
 // with a title bar and a close box only, made once and shown with exec() as often as the user
 // asks. FormActivate runs at every showing, FormClose when it closes, Enter on a focused button
 // presses that button, and the keyboard routes of KeyboardRoutes (F6, PageUp/PageDown, Ctrl+R) hold.
+// The zoom keys (widgets/Zoom.h) work in it, and from its first showing it follows the zoom level as
+// a whole (widgets/ZoomedWindow.h): it grows with its content up to the screen's work area and
+// scrolls beyond it.
 #pragma once
 
 #include <QDialog>
@@ -33,4 +36,5 @@ class ModalWindow : public QDialog {
  private:
   EnterElsewhere enter;
   KeyboardRoutes* routes;
+  bool shownOnce = false;
 };

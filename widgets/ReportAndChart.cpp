@@ -3,23 +3,33 @@
 
 #include <QEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QWidget>
+
+#include "widgets/Zoom.h"
 
 namespace {
 
-// Gives a splitter with the report over the chart its first share of the height, once the
-// splitter has one: a little more for the report, whose lines should not scroll away.
+// Gives a splitter its first shares of its length, once it has one.
 class InitialShare : public QObject {
  public:
-  explicit InitialShare(QSplitter* splitter) : QObject(splitter), splitter(splitter) {
+  InitialShare(QSplitter* splitter, QList<int> percents)
+      : QObject(splitter), splitter(splitter), percents(std::move(percents)) {
     splitter->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == splitter && event->type() == QEvent::Resize && splitter->height() > 0) {
-      const int room = splitter->height() - splitter->handleWidth();
-      splitter->setSizes({room * 55 / 100, room - room * 55 / 100});
+    const int length = splitter->orientation() == Qt::Vertical ? splitter->height() : splitter->width();
+    if (watched == splitter && event->type() == QEvent::Resize && length > 0) {
+      const int room = length - splitter->handleWidth() * static_cast<int>(percents.size() - 1);
+      QList<int> sizes;
+      int given = 0;
+      for (qsizetype i = 0; i < percents.size(); ++i) {
+        sizes << (i + 1 == percents.size() ? room - given : room * percents[i] / 100);
+        given += sizes.back();
+      }
+      splitter->setSizes(sizes);
       deleteLater();
     }
     return false;
@@ -27,6 +37,43 @@ class InitialShare : public QObject {
 
  private:
   QSplitter* splitter;
+  QList<int> percents;
+};
+
+// A report and a chart beside each other, their widths given at the normal zoom level: shared so at
+// once, and at each change of the level shared so again, scaled, at once and as the window takes its
+// size for the level, which a window manager may give it a moment later.
+class ZoomedShare : public QObject {
+ public:
+  ZoomedShare(QSplitter* splitter, int reportWidth, int chartWidth)
+      : QObject(splitter), splitter(splitter), reportWidth(reportWidth), chartWidth(chartWidth) {
+    Share();
+    splitter->installEventFilter(this);
+    connect(&Zoom::Shared(), &Zoom::Changed, this, [this] {
+      pending = true;
+      QTimer::singleShot(0, this, [this] { Share(); });
+      QTimer::singleShot(WindowManagerMillis, this, [this] { pending = false; });
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == splitter && event->type() == QEvent::Resize && pending) Share();
+    return false;
+  }
+
+ private:
+  void Share() {
+    splitter->setSizes({Zoom::Shared().Pixels(reportWidth), Zoom::Shared().Pixels(chartWidth)});
+  }
+
+  // How long after a change of the level a resize is the window's new size for it.
+  static constexpr int WindowManagerMillis = 1000;
+
+  QSplitter* splitter;
+  int reportWidth;
+  int chartWidth;
+  bool pending = false;
 };
 
 }  // namespace
@@ -42,7 +89,8 @@ ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWi
   both.splitter->setChildrenCollapsible(false);
   both.splitter->setStretchFactor(0, both.place == Qt::Horizontal ? 0 : 1);
   both.splitter->setStretchFactor(1, 1);
-  if (both.place == Qt::Vertical) new InitialShare(both.splitter);
+  // Over each other, a little more for the report, whose lines should not scroll away.
+  if (both.place == Qt::Vertical) ShareOnFirstResize(both.splitter, {55, 45});
   return both;
 }
 
@@ -52,5 +100,9 @@ QSize ReportAndChart::Wanted(QSize reportSize, int chartWidth, int chartHeight) 
 }
 
 void ReportAndChart::ShareWidth(int reportWidth, int chartWidth) const {
-  if (place == Qt::Horizontal) splitter->setSizes({reportWidth, chartWidth});
+  if (place == Qt::Horizontal) new ZoomedShare(splitter, reportWidth, chartWidth);
+}
+
+void ShareOnFirstResize(QSplitter* splitter, QList<int> percents) {
+  new InitialShare(splitter, std::move(percents));
 }

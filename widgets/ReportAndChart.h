@@ -1,6 +1,7 @@
 // A report with its chart in one splitter, beside each other or one under the other.
 #pragma once
 
+#include <QList>
 #include <QSize>
 #include <Qt>
 
@@ -23,8 +24,12 @@ struct ReportAndChart {
   // chartHeight high.
   QSize Wanted(QSize reportSize, int chartWidth, int chartHeight) const;
   // Beside each other, once the window has its size: the report reportWidth wide, the chart
-  // chartWidth; under each other, nothing.
+  // chartWidth, both at the normal zoom level, and so again, scaled, at each change of the level;
+  // under each other, nothing.
   void ShareWidth(int reportWidth, int chartWidth) const;
 };
 ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWidth, int room,
                                    QWidget* parent);
+
+// Shares splitter out in percent of its length, once it first has one.
+void ShareOnFirstResize(QSplitter* splitter, QList<int> percents);

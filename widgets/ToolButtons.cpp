@@ -2,14 +2,56 @@
 #include "widgets/ToolButtons.h"
 
 #include <QAction>
+#include <QActionEvent>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QIcon>
 #include <QString>
-#include <QToolButton>
 
 #include "widgets/Command.h"
 #include "widgets/Icons.h"
+#include "widgets/Zoom.h"
+
+namespace {
+
+// The picture's margin inside a picture button, in pixels at the normal level.
+constexpr int IconMargin = 7;
+
+}  // namespace
+
+ToolbarButton::ToolbarButton(const QString& label, QWidget* parent) : QToolButton(parent), label(label) {
+  Look(false);
+}
+
+// A name is written in the desktop's face at the level, whatever the window's own font: a
+// fixed-pitch face would make the buttons twice as wide.
+void ToolbarButton::Look(bool withName) {
+  const Zoom& zoom = Zoom::Shared();
+  const int side = zoom.Pixels(ToolButtonSide);
+  const int picture = zoom.Pixels(ToolButtonSide - IconMargin);
+  setIconSize(QSize(picture, picture));
+  const QString name = label.isEmpty() ? accessibleName() : label;
+  named = withName && !name.isEmpty();
+  if (named) {
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
+    setText(name);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // As wide as the name: a toolbar too narrow for its names shows the pictures alone instead.
+    setFixedSize(sizeHint().expandedTo(QSize(side, side)));
+  } else {
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setFixedSize(side, side);
+  }
+}
+
+void ToolbarButton::actionEvent(QActionEvent* event) {
+  QToolButton::actionEvent(event);
+  const QString name = label.isEmpty() ? accessibleName() : label;
+  if (named && event->type() == QEvent::ActionChanged && text() != name) setText(name);
+}
 
 QFrame* MakeBevel(const char* name, QWidget* parent, QBoxLayout* layout) {
   auto* bevel = new QFrame(parent);

@@ -1,10 +1,12 @@
 // The shared zoom level.
 #include "widgets/Zoom.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeySequence>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
@@ -13,27 +15,17 @@
 
 namespace {
 
-// Keeps a widget's normal font and gives it the level's; on a report memo, Ctrl+wheel steps the
-// shared level, a notch of the wheel a level.
+// Set on a widget that follows the level, and on a window that has the zoom keys.
+constexpr char FollowsZoom[] = "followsZoom";
+constexpr char HasZoomKeys[] = "hasZoomKeys";
+
+// Keeps a widget's normal font and gives it the level's.
 class ZoomFollower : public QObject {
  public:
   ZoomFollower(QWidget* widget, std::function<void()> refit)
       : QObject(widget), widget(widget), normal(widget->font()), refit(std::move(refit)) {
     connect(&Zoom::Shared(), &Zoom::Changed, this, [this] { Apply(); });
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(this);
     if (Zoom::Shared().Percent() != NormalZoom) widget->setFont(Zoom::Shared().Scaled(normal));
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    if (!(wheel->modifiers() & Qt::ControlModifier)) return QObject::eventFilter(watched, event);
-    constexpr int Notch = 120;
-    turned += wheel->angleDelta().y();
-    for (; turned >= Notch; turned -= Notch) Zoom::Shared().In();
-    for (; turned <= -Notch; turned += Notch) Zoom::Shared().Out();
-    return true;
   }
 
  private:
@@ -45,7 +37,70 @@ class ZoomFollower : public QObject {
   QWidget* widget;
   QFont normal;
   std::function<void()> refit;
+};
+
+// Ctrl+wheel over any widget of a window with the zoom keys steps the level, a notch a level, instead
+// of scrolling or of a memo's own text size.
+class WheelZoom : public QObject {
+ public:
+  static void Install() {
+    static QPointer<WheelZoom> installed;
+    if (installed || !QCoreApplication::instance()) return;
+    installed = new WheelZoom(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType()) return false;
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (!window->property(HasZoomKeys).toBool()) return false;
+    constexpr int Notch = 120;
+    turned += wheel->angleDelta().y();
+    for (; turned >= Notch; turned -= Notch) Zoom::Shared().In();
+    for (; turned <= -Notch; turned += Notch) Zoom::Shared().Out();
+    return true;
+  }
+
+ private:
+  using QObject::QObject;
   int turned = 0;  // wheel turns not yet a whole notch
+};
+
+// Keeps a width in characters of a widget's font, as its font changes.
+class WidthKeeper : public QObject {
+ public:
+  WidthKeeper(QWidget* widget, int characters, int extra, WidthKind kind)
+      : QObject(widget), widget(widget), characters(characters), extra(extra), kind(kind) {
+    widget->installEventFilter(this);
+    connect(&Zoom::Shared(), &Zoom::Changed, this, [this] { Apply(); });
+    Apply();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget && event->type() == QEvent::FontChange) Apply();
+    return false;
+  }
+
+ private:
+  void Apply() {
+    const int digits =
+        characters > 0 ? QFontMetrics(widget->font()).horizontalAdvance(QString(characters, QChar('0'))) : 0;
+    const int width = digits + Zoom::Shared().Pixels(extra);
+    if (kind == WidthKind::Fixed) {
+      if (widget->minimumWidth() != width || widget->maximumWidth() != width) widget->setFixedWidth(width);
+    } else if (widget->minimumWidth() != width) {
+      widget->setMinimumWidth(width);
+    }
+  }
+
+  QWidget* widget;
+  int characters;
+  int extra;
+  WidthKind kind;
 };
 
 QAction* ZoomKey(QWidget* window, const char* name, const QList<QKeySequence>& keys, void (Zoom::*step)()) {
@@ -77,10 +132,23 @@ void Zoom::Out() {
 
 void Zoom::Reset() { Set(NormalZoom); }
 
+// The application's font first, so that every widget without a font of its own is at the new level
+// before anything that follows the level fits itself to it. Back at the normal size the desktop's
+// font is the application's again.
 void Zoom::Set(int next) {
   if (next == percent) return;
+  if (!desktopFont) desktopFont = QApplication::font();
   percent = next;
+  const QFont font = percent == NormalZoom ? *desktopFont : Scaled(*desktopFont);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setFont(font);
+  if (percent == NormalZoom) desktopFont.reset();
   emit Changed(percent);
+}
+
+QFont Zoom::DesktopFont() const { return desktopFont ? *desktopFont : QApplication::font(); }
+
+int Zoom::Pixels(int normal) const {
+  return static_cast<int>(std::lround(Scaled(static_cast<double>(normal))));
 }
 
 QFont Zoom::Scaled(const QFont& normal) const {
@@ -94,7 +162,15 @@ QFont Zoom::Scaled(const QFont& normal) const {
   return font;
 }
 
-void FollowZoom(QWidget* widget, std::function<void()> refit) { new ZoomFollower(widget, std::move(refit)); }
+void FollowZoom(QWidget* widget, std::function<void()> refit) {
+  if (widget->property(FollowsZoom).toBool()) return;
+  widget->setProperty(FollowsZoom, true);
+  new ZoomFollower(widget, std::move(refit));
+}
+
+void SetWidthInCharacters(QWidget* widget, int characters, int extra, WidthKind kind) {
+  new WidthKeeper(widget, characters, extra, kind);
+}
 
 void AddZoomKeys(QWidget* window) {
   // The keypad's keys match these too: a shortcut does not tell the keypad from the main keys.
@@ -102,4 +178,6 @@ void AddZoomKeys(QWidget* window) {
           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &Zoom::In);
   ZoomKey(window, "ZoomOutAction", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &Zoom::Out);
   ZoomKey(window, "ZoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &Zoom::Reset);
+  window->setProperty(HasZoomKeys, true);
+  WheelZoom::Install();
 }

@@ -1,12 +1,15 @@
-// The size of the reports' text, for a projector or for low vision: one zoom level for the whole
+// The size of the program's text, for a projector or for low vision: one zoom level for the whole
 // program, kept for the rest of the run and nowhere else. Ctrl+plus (also Ctrl+= and the keypad's
-// plus), Ctrl+minus and Ctrl+0 change it in every report window; the report memos and the charts
-// follow it, each keeping its own face, so fixed-pitch columns stay aligned.
+// plus), Ctrl+minus, Ctrl+0 and Ctrl+wheel change it in every window that has the zoom keys. The
+// application's font follows it, so every field, label, button, menu, message box and the help grow
+// with it; a widget with a font of its own follows it through FollowZoom, keeping its face, so
+// fixed-pitch columns stay aligned; the charts draw their text at it.
 #pragma once
 
 #include <QFont>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -34,22 +37,37 @@ class Zoom : public QObject {
   QFont Scaled(const QFont& normal) const;
   // A length in pixels at the normal size, at the current level.
   double Scaled(double normal) const { return normal * percent / NormalZoom; }
+  int Pixels(int normal) const;
+
+  // The desktop's font, as the application had it before the level scaled it: the normal size of
+  // the program's text.
+  QFont DesktopFont() const;
 
  signals:
+  // The application's font is at the new level already; the widgets that follow the level take it
+  // in the order they began following.
   void Changed(int percent);
 
  private:
   void Set(int next);
 
   int percent = NormalZoom;
+  std::optional<QFont> desktopFont;  // kept while the level is not the normal one
 };
 
-// widget's text follows the level from now on: its font as it is now is the normal size. A report
-// memo's Ctrl+wheel changes the shared level too, instead of the memo's own size. refit, when given,
-// runs after each later change of the level, once the widget has its new font; the widget is
-// already at the current level when this returns.
+// widget's text follows the level from now on: its font as it is now is the normal size. refit, when
+// given, runs after each later change of the level, once the widget has its new font; the widget is
+// already at the current level when this returns. A widget that follows already is left as it is.
 void FollowZoom(QWidget* widget, std::function<void()> refit = {});
 
-// The zoom keys for window, wherever the focus is in it. A field keeps every key it takes, for none
-// of them is a character with Ctrl.
+// How a width given to a widget binds it.
+enum class WidthKind { Fixed, Least };
+
+// widget's width: characters digits of its own font and extra pixels at the normal level, kept so as
+// its font and the level change. characters 0 gives a width in pixels that grows with the level.
+void SetWidthInCharacters(QWidget* widget, int characters, int extra, WidthKind kind = WidthKind::Fixed);
+
+// The zoom keys for window, wherever the focus is in it, and Ctrl+wheel over any of its widgets, a
+// notch of the wheel a level. A field keeps every key it takes, for none of them is a character with
+// Ctrl.
 void AddZoomKeys(QWidget* window);

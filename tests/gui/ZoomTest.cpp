@@ -223,10 +223,10 @@ class ZoomTest : public QObject {
   void throwCheckerExamplesFollowWithTheirHeading_data() {
     QTest::addColumn<int>("steps");
     QTest::addColumn<int>("pixels");
-    QTest::newRow("normal") << 0 << 14;
-    QTest::newRow("125 %") << 2 << 18;
-    QTest::newRow("200 %") << 5 << 28;
-    QTest::newRow("60 %") << -4 << 8;
+    QTest::newRow("normal") << 0 << 16;
+    QTest::newRow("125 %") << 2 << 20;
+    QTest::newRow("200 %") << 5 << 32;
+    QTest::newRow("60 %") << -4 << 10;
   }
 
   void throwCheckerExamplesFollowWithTheirHeading() {

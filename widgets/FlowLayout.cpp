@@ -1,0 +1,76 @@
+// The layout whose rows wrap.
+#include "widgets/FlowLayout.h"
+
+#include <QWidget>
+#include <algorithm>
+
+FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent), gap(spacing) {}
+
+FlowLayout::~FlowLayout() {
+  while (QLayoutItem* item = takeAt(0)) delete item;
+}
+
+void FlowLayout::addItem(QLayoutItem* item) { items.append(item); }
+
+QLayoutItem* FlowLayout::itemAt(int index) const {
+  return index >= 0 && index < items.size() ? items[index] : nullptr;
+}
+
+QLayoutItem* FlowLayout::takeAt(int index) {
+  return index >= 0 && index < items.size() ? items.takeAt(index) : nullptr;
+}
+
+int FlowLayout::heightForWidth(int width) const { return Arrange(QRect(0, 0, width, 0), false); }
+
+// As wide as the widest item: every other one can go into a row of its own.
+QSize FlowLayout::minimumSize() const {
+  QSize size;
+  for (const QLayoutItem* item : items) {
+    if (!item->isEmpty()) size = size.expandedTo(item->minimumSize());
+  }
+  const QMargins margins = contentsMargins();
+  return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+// All the items in one row.
+QSize FlowLayout::sizeHint() const {
+  int width = 0;
+  int height = 0;
+  int shown = 0;
+  for (const QLayoutItem* item : items) {
+    if (item->isEmpty()) continue;
+    const QSize hint = item->sizeHint();
+    width += hint.width();
+    height = std::max(height, hint.height());
+    ++shown;
+  }
+  width += std::max(0, shown - 1) * gap;
+  const QMargins margins = contentsMargins();
+  return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+}
+
+void FlowLayout::setGeometry(const QRect& rect) {
+  QLayout::setGeometry(rect);
+  Arrange(rect, true);
+}
+
+int FlowLayout::Arrange(const QRect& rect, bool place) const {
+  const QRect room = rect.marginsRemoved(contentsMargins());
+  int x = room.x();
+  int y = room.y();
+  int rowHeight = 0;
+  for (QLayoutItem* item : items) {
+    if (item->isEmpty()) continue;
+    const QSize hint = item->sizeHint();
+    if (x > room.x() && x + hint.width() > room.right() + 1) {
+      x = room.x();
+      y += rowHeight + gap;
+      rowHeight = 0;
+    }
+    if (place) item->setGeometry(QRect(QPoint(x, y), hint));
+    x += hint.width() + gap;
+    rowHeight = std::max(rowHeight, hint.height());
+  }
+  const QMargins margins = contentsMargins();
+  return y + rowHeight - room.y() + margins.top() + margins.bottom();
+}

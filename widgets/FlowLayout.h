@@ -1,0 +1,31 @@
+// A layout that puts its items in a row, left to right, and goes on in a new row under it where the
+// width runs out: a toolbar whose groups of buttons wrap when its window is narrow or its text large.
+#pragma once
+
+#include <QLayout>
+#include <QList>
+
+class FlowLayout : public QLayout {
+ public:
+  explicit FlowLayout(QWidget* parent, int spacing = 6);
+  ~FlowLayout() override;
+
+  void addItem(QLayoutItem* item) override;
+  int count() const override { return static_cast<int>(items.size()); }
+  QLayoutItem* itemAt(int index) const override;
+  QLayoutItem* takeAt(int index) override;
+
+  Qt::Orientations expandingDirections() const override { return {}; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize minimumSize() const override;
+  QSize sizeHint() const override;
+  void setGeometry(const QRect& rect) override;
+
+ private:
+  // Places the items in rect, or only measures when place is false; returns the height they take.
+  int Arrange(const QRect& rect, bool place) const;
+
+  QList<QLayoutItem*> items;
+  int gap;
+};

@@ -1,0 +1,159 @@
+// A window at the zoom level as a whole.
+#include "widgets/ZoomedWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "widgets/ToolButtons.h"
+#include "widgets/Zoom.h"
+
+namespace {
+
+// Where a button keeps the size of its picture at the normal level.
+constexpr char NormalIconSize[] = "normalIconSize";
+
+// The window manager's frame around window, or a usual one before the window is framed.
+QSize FrameOf(const QWidget* window) {
+  const QSize frame = window->frameGeometry().size() - window->size();
+  return frame.width() > 0 && frame.height() > 0 ? frame : QSize(8, 32);
+}
+
+// The least size widget takes: its layout's, or the least it was given.
+QSize LeastSize(const QWidget* widget) { return widget->minimumSizeHint().expandedTo(widget->minimumSize()); }
+
+}  // namespace
+
+ZoomedWindow* ZoomedWindow::Of(QWidget* surface) {
+  auto* zoomed = surface->findChild<ZoomedWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  return zoomed ? zoomed : new ZoomedWindow(surface);
+}
+
+ZoomedWindow::ZoomedWindow(QWidget* surface) : QObject(surface), surface(surface) {}
+
+void ZoomedWindow::Start(bool scrolls) {
+  if (started) return;
+  started = true;
+  if (surface->testAttribute(Qt::WA_SetFont)) FollowZoom(surface);
+  if (scrolls && surface->layout()) {
+    // The content takes the surface's layout, and with it every widget the layout holds; the surface
+    // keeps only the scroll area. The surface's limits were its layout's: they go with it.
+    // The content is in the window before it takes the widgets, so that their Tab order stays.
+    scroll = new QScrollArea(surface);
+    scroll->setObjectName(QStringLiteral("ContentScroll"));
+    const QString title = surface->windowTitle().trimmed();
+    scroll->setAccessibleName(title.isEmpty() ? QStringLiteral("Indhold") : title);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setBackgroundRole(surface->backgroundRole());
+    scroll->viewport()->setBackgroundRole(surface->backgroundRole());
+    content = new QWidget;
+    content->setObjectName(QStringLiteral("Content"));
+    content->setBackgroundRole(surface->backgroundRole());
+    scroll->setWidget(content);
+    content->setLayout(surface->layout());
+    surface->setMinimumSize(0, 0);
+    surface->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* outer = new QVBoxLayout(surface);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    scroll->show();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && content->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 4, 4);
+    });
+  }
+  surface->installEventFilter(this);
+  connect(&Zoom::Shared(), &Zoom::Changed, this, &ZoomedWindow::FollowLevel);
+  ScaleButtons();
+}
+
+void ZoomedWindow::SetPreferredSize(QSize normalSize) { preferred = normalSize; }
+
+QWidget* ZoomedWindow::Content() const { return content ? content : surface; }
+
+void ZoomedWindow::FollowLevel() {
+  ScaleButtons();
+  if (surface->isVisible()) Fit();
+}
+
+void ZoomedWindow::ScaleButtons() {
+  const Zoom& zoom = Zoom::Shared();
+  for (QAbstractButton* button : surface->findChildren<QAbstractButton*>()) {
+    if (qobject_cast<ToolbarButton*>(button) || button->icon().isNull()) continue;
+    if (!button->property(NormalIconSize).isValid()) button->setProperty(NormalIconSize, button->iconSize());
+    const QSize normal = button->property(NormalIconSize).toSize();
+    button->setIconSize(QSize(zoom.Pixels(normal.width()), zoom.Pixels(normal.height())));
+  }
+  const bool wanted = zoom.Percent() >= NamedButtonsZoom;
+  ShowNames(wanted);
+  if (wanted && LeastSize(Content()).width() > RoomWidth()) ShowNames(false);
+}
+
+void ZoomedWindow::ShowNames(bool shown) {
+  namesShown = shown;
+  for (ToolbarButton* button : surface->findChildren<ToolbarButton*>()) button->Look(shown);
+  if (QLayout* layout = Content()->layout()) layout->invalidate();
+}
+
+// The width the content may take: the work area's, less the window's frame. A surface that is no
+// window fills its window's width.
+int ZoomedWindow::RoomWidth() const {
+  const QWidget* window = surface->window();
+  const QScreen* screen = window->screen();
+  if (!screen) return QWIDGETSIZE_MAX;
+  return screen->availableGeometry().width() - FrameOf(window).width();
+}
+
+void ZoomedWindow::Fit() {
+  if (!surface->isWindow()) return;
+  fittedAt = Zoom::Shared().Percent();
+  const QScreen* screen = surface->screen();
+  QWidget* inner = Content();
+  if (QLayout* layout = inner->layout()) layout->activate();
+  const QSize needs = LeastSize(inner).expandedTo(scroll ? QSize() : surface->minimumSizeHint());
+  QSize wanted = preferred.isValid() ? QSize(Zoom::Shared().Pixels(preferred.width()),
+                                             Zoom::Shared().Pixels(preferred.height()))
+                                     : inner->sizeHint();
+  wanted = wanted.expandedTo(needs);
+  if (!screen) {
+    surface->resize(wanted);
+    return;
+  }
+  const QRect area = screen->availableGeometry();
+  const QSize frame = FrameOf(surface);
+  const QSize room = area.size() - frame;
+  if (scroll) {
+    // A scroll bar the content needs takes room beside it.
+    const int bar = surface->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    if (needs.width() > room.width()) wanted.rheight() += bar;
+    if (needs.height() > room.height()) wanted.rwidth() += bar;
+  }
+  const QSize size = wanted.boundedTo(room);
+  surface->resize(size);
+  // Whole on the screen: a window that grew past the work area's edge comes back in.
+  if (surface->isVisible()) {
+    const QRect outer(surface->frameGeometry().topLeft(), size + frame);
+    QPoint moved = outer.topLeft();
+    if (outer.right() > area.right()) moved.rx() -= outer.right() - area.right();
+    if (outer.bottom() > area.bottom()) moved.ry() -= outer.bottom() - area.bottom();
+    moved.rx() = std::max(moved.x(), area.left());
+    moved.ry() = std::max(moved.y(), area.top());
+    if (moved != outer.topLeft()) surface->move(moved);
+  }
+}
+
+bool ZoomedWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == surface && event->type() == QEvent::Show && surface->isWindow() &&
+      fittedAt != Zoom::Shared().Percent()) {
+    Fit();
+  }
+  return QObject::eventFilter(watched, event);
+}
