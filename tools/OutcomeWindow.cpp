@@ -22,6 +22,7 @@
 #include "output/ReportToolbar.h"
 #include "reports/OutcomeReport.h"
 #include "reports/ReportTables.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/ReportMemo.h"
@@ -156,12 +157,10 @@ OutcomeWindow::OutcomeWindow(Seam& seam)
 }
 
 void OutcomeWindow::BuildLayout() {
-  auto* top = new QHBoxLayout;
+  auto* top = new FlowLayout(nullptr, 24);
   top->addWidget(Bevel1);
-  top->addSpacing(24);
   top->addWidget(DiceBox);
   top->addWidget(NeitherBox);
-  top->addStretch(1);
 
   auto* side = new QVBoxLayout;
   side->addWidget(Venn);

@@ -29,17 +29,21 @@ ThrowPicture::ThrowPicture(const char* name, QWidget* parent) : QWidget(parent) 
 }
 
 void ThrowPicture::Show(const std::vector<int>& shown) {
+  const size_t before = pips.size();
   pips.assign(shown.begin(),
               shown.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(shown.size(), MaxDice)));
   QStringList faces;
   for (int pip : pips) faces << QString::number(pip);
   setAccessibleDescription(faces.join(QLatin1Char(' ')));
+  if (pips.size() != before) updateGeometry();
   update();
 }
 
+// As wide as the dice shown, two at least, so that the picture takes no room it does not use.
 QSize ThrowPicture::sizeHint() const {
   const Zoom& zoom = Zoom::Shared();
-  return {MaxDice * zoom.Pixels(DieSide + Gap), zoom.Pixels(DieSide) + 2};
+  const int dice = std::max<int>(2, static_cast<int>(pips.size()));
+  return {dice * zoom.Pixels(DieSide + Gap), zoom.Pixels(DieSide) + 2};
 }
 
 void ThrowPicture::paintEvent(QPaintEvent*) {

@@ -27,6 +27,7 @@
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -104,13 +105,10 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
 }
 
 void TForm9::BuildLayout(QSplitter* reportAndChart) {
-  auto* top = new QHBoxLayout;
+  // The count goes under the toolbar where the row has no room for both.
+  auto* top = new FlowLayout(nullptr, 24);
   top->addWidget(Bevel1);
-  top->addSpacing(24);
-  top->addWidget(Label1);
-  top->addWidget(Edit1);
-  top->addWidget(BitBtn1);
-  top->addStretch(1);
+  top->addWidget(KeptTogether(this, {Label1, Edit1, BitBtn1}));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -4,6 +4,7 @@
 #include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QAction>
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QBoxLayout>
 #include <QClipboard>
@@ -12,18 +13,27 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QScatterSeries>
 #include <QSvgGenerator>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QValueAxis>
 #include <QXYSeries>
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/ChartDrawQueue.h"
+#include "widgets/ChartFit.h"
 #include "widgets/Command.h"
 #include "widgets/Contrast.h"
 #include "widgets/Icons.h"
@@ -34,15 +44,28 @@
 
 namespace {
 
-// The least size of a chart that shows the titles of its vertical axes beside their numbers.
-constexpr int TitledWidth = 320;
-constexpr int TitledHeight = 240;
-
-// Where an axis keeps what it had when first dressed.
-constexpr char NormalLabelsFont[] = "normalLabelsFont";
-constexpr char NormalTitleFont[] = "normalTitleFont";
+// Where an axis keeps what it had when first dressed, and its title as drawn.
 constexpr char NormalGridColour[] = "normalGridColour";
 constexpr char NormalLineColour[] = "normalLineColour";
+constexpr char PlainTitle[] = "plainTitle";
+
+// The chart's margins around its title, plot and legend, in pixels.
+constexpr int ChartMargin = 2;
+// How much larger a chart's title is than its other text.
+constexpr double TitleScale = 1.2;
+// The least number of labelled ticks a vertical axis has room for in a chart of the least height.
+constexpr int LeastLabelRows = 3;
+// The most passes that fitting the text takes: each may change the plot area the next fits to.
+constexpr int FitPasses = 4;
+// The marks of a legend entry: the series' colour as a dot, a line, a dashed line, a square or a
+// hatched square.
+const QString DotMark = QStringLiteral("\u25CF");
+const QString LineMark = QStringLiteral("\u2501\u2501");
+const QString DashMark = QStringLiteral("\u2505\u2505");
+const QString SquareMark = QStringLiteral("\u25A0");
+const QString HatchMark = QStringLiteral("\u25A8");
+// A legend mark stands out from the background as a chart's lines do from it, by 3:1 at least.
+constexpr double MarkContrast = 3.0;
 
 // How far a dark chart's grid lines and axis lines go from the background towards the text.
 constexpr double GridShare = 0.25;
@@ -71,18 +94,22 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   QChart* picture = chart();
   picture->setBackgroundRoundness(0);
   picture->setDropShadowEnabled(false);
-  picture->setMargins(QMargins(2, 2, 2, 2));
+  picture->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
   picture->layout()->setContentsMargins(0, 0, 0, 0);
+  // Qt Charts' legend cuts names that do not fit into one row: the chart writes its own, which
+  // wraps, from the markers of its legend. That legend stays, unseen and taking no room, for a
+  // hidden legend hides its markers too.
   picture->legend()->setAlignment(Qt::AlignBottom);
-  normalTitleFont = picture->titleFont();
-  normalLegendFont = picture->legend()->font();
-  normalLegendFont.setPointSizeF(normalLegendFont.pointSizeF() * 0.9);
-  themeText = picture->titleBrush().color();
+  picture->legend()->detachFromChart();
+  picture->legend()->setGeometry(QRectF(0, 0, 1, 1));
+  picture->legend()->setOpacity(0.0);
+  legendText = new QGraphicsTextItem(picture);
+  legendText->setObjectName(QStringLiteral("Legend"));
+  legendText->document()->setDocumentMargin(0);
   FollowPalette();
   FollowZoomLevel();
   connect(&Zoom::Shared(), &Zoom::Changed, this, [this] {
     FollowZoomLevel();
-    FitAxisTitles();
     Redraw();
   });
 
@@ -94,8 +121,6 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   SaveAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(CopyAction);
   addAction(SaveAction);
-  // The plot area changes when a drawing shows its axes: a small chart leaves out their titles.
-  connect(picture, &QChart::plotAreaChanged, this, &ChartPanel::FitAxisTitles);
 }
 
 void ChartPanel::Draw(std::function<void(QChart*)> draw) {
@@ -114,6 +139,7 @@ void ChartPanel::DrawAtOnce(std::function<void(QChart*)> draw) {
   }
   latest = draw;
   draw(chart());
+  TakeDrawing();
   Describe();
 }
 
@@ -121,20 +147,22 @@ void ChartPanel::Redraw() {
   if (latest) Draw(latest);
 }
 
+// The title and the legend in the text colour of the desktop's fields.
 void ChartPanel::FollowPalette() {
   QChart* picture = chart();
   const QColor background = palette().color(QPalette::Base);
   picture->setBackgroundBrush(background);
-  const QColor text = ContrastRatio(themeText, background) >= TextContrast
-                          ? themeText
-                          : Readable(palette().color(QPalette::Text), background);
+  const QColor text = Readable(palette().color(QPalette::Text), background);
   picture->setTitleBrush(text);
   picture->legend()->setLabelColor(text);
+  legendText->setDefaultTextColor(text);
 }
 
 void ChartPanel::FollowZoomLevel() {
-  chart()->setTitleFont(Zoom::Shared().Scaled(normalTitleFont));
-  chart()->legend()->setFont(Zoom::Shared().Scaled(normalLegendFont));
+  chart()->setTitleFont(ChartTitleFont());
+  chart()->legend()->setFont(ChartTextFont());
+  legendText->setFont(ChartTextFont());
+  FitMinimumSize();
 }
 
 void ChartPanel::changeEvent(QEvent* event) {
@@ -150,14 +178,114 @@ void ChartPanel::DrawPending() {
   const std::function<void(QChart*)> draw = std::move(pending);
   pending = nullptr;
   draw(chart());
+  TakeDrawing();
   chart()->setOpacity(1.0);
   Describe();
+}
+
+void ChartPanel::TakeDrawing() {
+  QChart* picture = chart();
+  plainTitle = picture->title();
+  for (QAbstractAxis* axis : picture->axes()) axis->setProperty(PlainTitle, axis->titleText());
+  QStringList entries;
+  const QColor background = picture->backgroundBrush().color();
+  for (QAbstractSeries* series : picture->series()) {
+    if (!series->isVisible()) continue;
+    for (const QLegendMarker* marker : picture->legend()->markers(series)) {
+      if (!marker->isVisible() || marker->label().isEmpty()) continue;
+      QString mark = DotMark;
+      QColor colour;
+      if (const auto* scatter = qobject_cast<const QScatterSeries*>(series)) {
+        colour = scatter->color();
+      } else if (const auto* line = qobject_cast<const QLineSeries*>(series)) {
+        colour = line->pen().color();
+        mark = line->pen().style() == Qt::SolidLine ? LineMark : DashMark;
+      } else if (const auto* area = qobject_cast<const QAreaSeries*>(series)) {
+        const bool solid = area->brush().style() == Qt::SolidPattern;
+        colour = solid ? area->brush().color() : area->pen().color();
+        mark = solid ? SquareMark : HatchMark;
+      }
+      colour.setAlpha(255);
+      entries << QStringLiteral("<span style=\"color:%1\">%2</span>&nbsp;%3")
+                     .arg(Readable(colour, background, MarkContrast).name(), mark,
+                          marker->label().toHtmlEscaped());
+    }
+  }
+  // Two entries keep a little room between them; a row breaks between entries, or inside a long one.
+  legendHtml = entries.isEmpty()
+                   ? QString()
+                   : QStringLiteral("<p align=\"center\">") +
+                         entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")) + QStringLiteral("</p>");
+  FitText();
+}
+
+bool ChartPanel::FitTitle() {
+  QChart* picture = chart();
+  const QString wrapped =
+      WrappedText(plainTitle, picture->titleFont(), picture->size().width() - 4 * ChartMargin - 8);
+  if (picture->title() == wrapped) return false;
+  picture->setTitle(wrapped);
+  return true;
+}
+
+// The legend under the plot, as wide as the chart, with room kept for it in the chart's margin.
+bool ChartPanel::PlaceLegend() {
+  QChart* picture = chart();
+  const double width = std::max(1.0, picture->size().width() - 2 * ChartMargin);
+  if (legendText->toHtml() != legendHtml || legendText->textWidth() != width) {
+    legendText->setHtml(legendHtml);
+    legendText->setTextWidth(width);
+  }
+  const int height =
+      legendHtml.isEmpty() ? 0 : static_cast<int>(std::ceil(legendText->boundingRect().height()));
+  legendText->setPos(ChartMargin, picture->size().height() - ChartMargin - height);
+  legendText->setVisible(!legendHtml.isEmpty());
+  const QMargins margins(ChartMargin, ChartMargin, ChartMargin,
+                         ChartMargin + height + (height ? ChartMargin : 0));
+  if (picture->margins() == margins) return false;
+  picture->setMargins(margins);
+  return true;
+}
+
+// Each pass may move the plot area: a wrapped title or legend takes height from it, and labels
+// that change width take width from it.
+void ChartPanel::FitText() {
+  if (fitting) return;
+  fitting = true;
+  QChart* picture = chart();
+  for (int pass = 0; pass < FitPasses; ++pass) {
+    bool changed = FitTitle();
+    changed = PlaceLegend() || changed;
+    picture->layout()->activate();
+    const QRectF plot = picture->plotArea();
+    for (QAbstractAxis* axis : picture->axes()) {
+      auto* value = qobject_cast<QValueAxis*>(axis);
+      if (!value || !value->isVisible()) continue;
+      const double length = value->orientation() == Qt::Horizontal ? plot.width() : plot.height();
+      changed = FitAxis(value, length, value->property(PlainTitle).toString()) || changed;
+    }
+    if (!changed) break;
+    picture->layout()->activate();
+  }
+  fitting = false;
+}
+
+// Tall enough for the title, the bottom axis, a legend row and three rows of labels, and wide
+// enough for the least side at the level.
+void ChartPanel::FitMinimumSize() {
+  const QFontMetrics text(ChartTextFont());
+  const QFontMetrics title(ChartTitleFont());
+  const int labelRow = text.lineSpacing() + 12;
+  const int height =
+      title.lineSpacing() + 3 * text.lineSpacing() + LeastLabelRows * labelRow + 8 * ChartMargin + 16;
+  const int side = Zoom::Shared().Pixels(MinChartSide);
+  setMinimumSize(side, std::max(side, height));
 }
 
 // A screen reader hears the chart's title as its name and a summary of each series as its
 // description; the report beside the chart holds every number.
 void ChartPanel::Describe() {
-  const QString title = chart()->title().simplified();
+  const QString title = plainTitle.simplified();
   setAccessibleName(title.isEmpty() ? QStringLiteral("Diagram") : QStringLiteral("Diagram: ") + title);
   QStringList parts;
   for (QAbstractSeries* series : chart()->series()) {
@@ -206,35 +334,24 @@ void ChartPanel::mouseReleaseEvent(QMouseEvent* event) { QGraphicsView::mouseRel
 
 void ChartPanel::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
-  FitAxisTitles();
-}
-
-void ChartPanel::FitAxisTitles() {
-  const Zoom& zoom = Zoom::Shared();
-  const bool roomy =
-      atPrintSize || (width() >= zoom.Scaled(TitledWidth) && height() >= zoom.Scaled(TitledHeight));
-  for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) {
-    if (axis->isTitleVisible() != roomy) axis->setTitleVisible(roomy);
-  }
+  FitText();
 }
 
 void ChartPanel::PaintAtPrintSize(QPainter& painter) {
   DrawPending();  // the picture shows the latest results, also when they came a moment ago
   QChart* picture = chart();
   const QRectF onScreen = picture->geometry();
-  // The chart's own layout follows its new size at once: axes, labels and legend take the room of
-  // a page, and every axis shows its title.
-  atPrintSize = true;
+  // The chart's own layout follows its new size at once: titles, axes, labels and legend take the
+  // room of a page.
   picture->setGeometry(QRectF(QPointF(0, 0), QSizeF(PrintChartSize)));
-  FitAxisTitles();
+  FitText();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QRectF page(QPointF(0, 0), QSizeF(PrintChartSize));
   painter.fillRect(page, picture->backgroundBrush());
   scene()->render(&painter, page, picture->sceneBoundingRect());
-  atPrintSize = false;
   picture->setGeometry(onScreen);
-  FitAxisTitles();
+  FitText();
 }
 
 QImage ChartPanel::PrintPicture() {
@@ -276,6 +393,19 @@ void ChartPanel::SavePictureAs() {
   if (!SavePicture(fileName)) ShowMessage(window(), "Ups", "Diagrammet kunne ikke gemmes.");
 }
 
+QFont ChartTextFont() { return Zoom::Shared().Scaled(Zoom::Shared().DesktopFont()); }
+
+QFont ChartTitleFont() {
+  QFont font = Zoom::Shared().DesktopFont();
+  font.setBold(true);
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * TitleScale)));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * TitleScale);
+  }
+  return Zoom::Shared().Scaled(font);
+}
+
 QColor ChartText(const QChart* chart, const QColor& wanted) {
   return ContrastRatio(wanted, chart->backgroundBrush().color()) >= TextContrast
              ? wanted
@@ -287,15 +417,14 @@ QColor ChartInk(const QChart* chart, const QColor& colour) {
 }
 
 void DressAxis(const QChart* chart, QAbstractAxis* axis) {
-  if (!axis->property(NormalLabelsFont).isValid()) {
-    axis->setProperty(NormalLabelsFont, axis->labelsFont());
-    axis->setProperty(NormalTitleFont, axis->titleFont());
+  if (!axis->property(NormalGridColour).isValid()) {
     axis->setProperty(NormalGridColour, axis->gridLineColor());
     axis->setProperty(NormalLineColour, axis->linePenColor());
   }
-  const Zoom& zoom = Zoom::Shared();
-  axis->setLabelsFont(zoom.Scaled(axis->property(NormalLabelsFont).value<QFont>()));
-  axis->setTitleFont(zoom.Scaled(axis->property(NormalTitleFont).value<QFont>()));
+  axis->setLabelsFont(ChartTextFont());
+  QFont title = ChartTextFont();
+  title.setBold(true);
+  axis->setTitleFont(title);
   const QColor background = chart->backgroundBrush().color();
   if (IsDark(background)) {
     const QColor text = chart->titleBrush().color();

@@ -1,6 +1,7 @@
 // The layout whose rows wrap.
 #include "widgets/FlowLayout.h"
 
+#include <QHBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -73,4 +74,12 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const {
   }
   const QMargins margins = contentsMargins();
   return y + rowHeight - room.y() + margins.top() + margins.bottom();
+}
+
+QWidget* KeptTogether(QWidget* parent, const QList<QWidget*>& widgets) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* widget : widgets) layout->addWidget(widget);
+  return row;
 }

@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QList>
 
+class QWidget;
+
 class FlowLayout : public QLayout {
  public:
   explicit FlowLayout(QWidget* parent, int spacing = 6);
@@ -29,3 +31,7 @@ class FlowLayout : public QLayout {
   QList<QLayoutItem*> items;
   int gap;
 };
+
+// widgets side by side in a widget of their own, which a flow keeps in one row: a label with its
+// field and button.
+QWidget* KeptTogether(QWidget* parent, const QList<QWidget*>& widgets);

@@ -30,6 +30,9 @@ void ToolbarButton::Look(bool withName) {
   const Zoom& zoom = Zoom::Shared();
   const int side = zoom.Pixels(ToolButtonSide);
   const int picture = zoom.Pixels(ToolButtonSide - IconMargin);
+  // The button measures itself again only when its style, text or picture changes: a new font alone
+  // would leave it the size it had.
+  setToolButtonStyle(Qt::ToolButtonIconOnly);
   setIconSize(QSize(picture, picture));
   const QString name = label.isEmpty() ? accessibleName() : label;
   named = withName && !name.isEmpty();

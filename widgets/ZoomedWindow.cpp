@@ -92,9 +92,11 @@ void ZoomedWindow::ScaleButtons() {
     const QSize normal = button->property(NormalIconSize).toSize();
     button->setIconSize(QSize(zoom.Pixels(normal.width()), zoom.Pixels(normal.height())));
   }
+  // Names where the content with them still fits the screen, in width and in height: a window whose
+  // content scrolls anyway keeps its toolbar low.
   const bool wanted = zoom.Percent() >= NamedButtonsZoom;
   ShowNames(wanted);
-  if (wanted && LeastSize(Content()).width() > RoomWidth()) ShowNames(false);
+  if (wanted && !FitsScreen(LeastSize(Content()))) ShowNames(false);
 }
 
 void ZoomedWindow::ShowNames(bool shown) {
@@ -103,13 +105,15 @@ void ZoomedWindow::ShowNames(bool shown) {
   if (QLayout* layout = Content()->layout()) layout->invalidate();
 }
 
-// The width the content may take: the work area's, less the window's frame. A surface that is no
-// window fills its window's width.
-int ZoomedWindow::RoomWidth() const {
+// Whether content of size fits the work area, less the window's frame; a surface that is no window
+// has the height its window gives it.
+bool ZoomedWindow::FitsScreen(QSize size) const {
   const QWidget* window = surface->window();
   const QScreen* screen = window->screen();
-  if (!screen) return QWIDGETSIZE_MAX;
-  return screen->availableGeometry().width() - FrameOf(window).width();
+  if (!screen) return true;
+  const QSize room = screen->availableGeometry().size() - FrameOf(window);
+  const int height = surface == window || !surface->isVisible() ? room.height() : surface->height();
+  return size.width() <= room.width() && size.height() <= height;
 }
 
 void ZoomedWindow::Fit() {

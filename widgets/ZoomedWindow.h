@@ -51,7 +51,7 @@ class ZoomedWindow : public QObject {
   void FollowLevel();
   void ScaleButtons();
   void ShowNames(bool shown);
-  int RoomWidth() const;
+  bool FitsScreen(QSize size) const;
   QWidget* Content() const;
 
   QWidget* surface;
