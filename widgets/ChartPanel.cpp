@@ -64,6 +64,8 @@ const QString LineMark = QStringLiteral("\u2501\u2501");
 const QString DashMark = QStringLiteral("\u2505\u2505");
 const QString SquareMark = QStringLiteral("\u25A0");
 const QString HatchMark = QStringLiteral("\u25A8");
+// The room a label or a title's word takes along an axis beside its text, in pixels.
+constexpr double LabelRoom = 12;
 // A legend mark stands out from the background as a chart's lines do from it, by 3:1 at least.
 constexpr double MarkContrast = 3.0;
 
@@ -267,19 +269,37 @@ void ChartPanel::FitText() {
     if (!changed) break;
     picture->layout()->activate();
   }
+  FitMinimumSize();
   fitting = false;
 }
 
-// Tall enough for the title, the bottom axis, a legend row and three rows of labels, and wide
-// enough for the least side at the level.
+// A plot that shows three labels on each axis and the longest word of each axis's title, with
+// the title, the axes and the legend around it as they are laid out now; before the first drawing,
+// a title line, an axis and a legend line.
 void ChartPanel::FitMinimumSize() {
-  const QFontMetrics text(ChartTextFont());
-  const QFontMetrics title(ChartTitleFont());
-  const int labelRow = text.lineSpacing() + 12;
-  const int height =
-      title.lineSpacing() + 3 * text.lineSpacing() + LeastLabelRows * labelRow + 8 * ChartMargin + 16;
+  if (atPrintSize) return;
+  const QChart* picture = chart();
+  const QFontMetricsF text(ChartTextFont());
+  QFont bold = ChartTextFont();
+  bold.setBold(true);
+  const QFontMetricsF words(bold);
+  double plotHeight = LeastLabelRows * (text.lineSpacing() + LabelRoom);
+  double plotWidth = LeastLabelRows * (text.horizontalAdvance(QStringLiteral("0000")) + LabelRoom);
+  QSizeF around(4 * text.horizontalAdvance(QStringLiteral("0000")),
+                QFontMetricsF(ChartTitleFont()).lineSpacing() + 3 * text.lineSpacing() + 6 * ChartMargin);
+  for (const QAbstractAxis* axis : picture->axes()) {
+    if (!axis->isVisible()) continue;
+    double& along = axis->orientation() == Qt::Vertical ? plotHeight : plotWidth;
+    for (const QString& word : axis->property(PlainTitle).toString().split(QChar(' '), Qt::SkipEmptyParts))
+      along = std::max(along, words.horizontalAdvance(word) + LabelRoom);
+  }
+  const QRectF plot = picture->plotArea();
+  if (!picture->axes().isEmpty() && plot.isValid()) around = around.expandedTo(picture->size() - plot.size());
   const int side = Zoom::Shared().Pixels(MinChartSide);
-  setMinimumSize(side, std::max(side, height));
+  const QSize least(std::max(side, static_cast<int>(std::ceil(around.width() + plotWidth))),
+                    std::max(side, static_cast<int>(std::ceil(around.height() + plotHeight))));
+  if (std::abs(least.width() - minimumWidth()) > 2 || std::abs(least.height() - minimumHeight()) > 2)
+    setMinimumSize(least);
 }
 
 // A screen reader hears the chart's title as its name and a summary of each series as its
@@ -343,6 +363,7 @@ void ChartPanel::PaintAtPrintSize(QPainter& painter) {
   const QRectF onScreen = picture->geometry();
   // The chart's own layout follows its new size at once: titles, axes, labels and legend take the
   // room of a page.
+  atPrintSize = true;
   picture->setGeometry(QRectF(QPointF(0, 0), QSizeF(PrintChartSize)));
   FitText();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -350,6 +371,7 @@ void ChartPanel::PaintAtPrintSize(QPainter& painter) {
   const QRectF page(QPointF(0, 0), QSizeF(PrintChartSize));
   painter.fillRect(page, picture->backgroundBrush());
   scene()->render(&painter, page, picture->sceneBoundingRect());
+  atPrintSize = false;
   picture->setGeometry(onScreen);
   FitText();
 }

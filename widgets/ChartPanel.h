@@ -106,6 +106,7 @@ class ChartPanel : public QChartView {
   QGraphicsTextItem* legendText = nullptr;
   QString legendHtml;
   bool fitting = false;
+  bool atPrintSize = false;  // laid out for a saved or copied picture, not for the screen
 };
 
 // The font of a chart's labels, axis titles and legend at the zoom level: the desktop's.

@@ -89,8 +89,12 @@ ReportAndChart PlaceReportAndChart(QWidget* report, QWidget* chart, int reportWi
   both.splitter->setChildrenCollapsible(false);
   both.splitter->setStretchFactor(0, both.place == Qt::Horizontal ? 0 : 1);
   both.splitter->setStretchFactor(1, 1);
-  // Over each other, a little more for the report, whose lines should not scroll away.
-  if (both.place == Qt::Vertical) ShareOnFirstResize(both.splitter, {55, 45});
+  // Over each other, a little more for the report, whose lines should not scroll away, and never so
+  // little that it shows only a line or two: where the window is short it scrolls instead.
+  if (both.place == Qt::Vertical) {
+    ShareOnFirstResize(both.splitter, {55, 45});
+    SetLeastHeightInLines(report, ReportLeastLines, 8);
+  }
   return both;
 }
 

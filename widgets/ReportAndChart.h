@@ -13,6 +13,8 @@ class QWidget;
 // (widgets/ChartPanel.h).
 inline constexpr int MinChartWidth = 360;
 inline constexpr int MinChartHeight = 200;
+// The least number of lines a report over its chart shows.
+inline constexpr int ReportLeastLines = 6;
 
 // A report with its chart in one splitter: the chart beside the report when the room takes the
 // report and a chart of the least width, else under it. Every window with a chart places it so.

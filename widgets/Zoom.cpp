@@ -69,11 +69,11 @@ class WheelZoom : public QObject {
   int turned = 0;  // wheel turns not yet a whole notch
 };
 
-// Keeps a width in characters of a widget's font, as its font changes.
-class WidthKeeper : public QObject {
+// Keeps a width in characters, or a height in lines, of a widget's font, as its font changes.
+class SizeKeeper : public QObject {
  public:
-  WidthKeeper(QWidget* widget, int characters, int extra, WidthKind kind)
-      : QObject(widget), widget(widget), characters(characters), extra(extra), kind(kind) {
+  SizeKeeper(QWidget* widget, Qt::Orientation along, int characters, int extra, WidthKind kind)
+      : QObject(widget), widget(widget), along(along), characters(characters), extra(extra), kind(kind) {
     widget->installEventFilter(this);
     connect(&Zoom::Shared(), &Zoom::Changed, this, [this] { Apply(); });
     Apply();
@@ -87,17 +87,23 @@ class WidthKeeper : public QObject {
 
  private:
   void Apply() {
-    const int digits =
-        characters > 0 ? QFontMetrics(widget->font()).horizontalAdvance(QString(characters, QChar('0'))) : 0;
-    const int width = digits + Zoom::Shared().Pixels(extra);
-    if (kind == WidthKind::Fixed) {
-      if (widget->minimumWidth() != width || widget->maximumWidth() != width) widget->setFixedWidth(width);
-    } else if (widget->minimumWidth() != width) {
-      widget->setMinimumWidth(width);
+    const QFontMetrics metrics(widget->font());
+    const int text = characters <= 0           ? 0
+                     : along == Qt::Horizontal ? metrics.horizontalAdvance(QString(characters, QChar('0')))
+                                               : metrics.lineSpacing() * characters;
+    const int length = text + Zoom::Shared().Pixels(extra);
+    if (along == Qt::Vertical) {
+      if (kind == WidthKind::Fixed && widget->maximumHeight() != length) widget->setFixedHeight(length);
+      if (kind == WidthKind::Least && widget->minimumHeight() != length) widget->setMinimumHeight(length);
+    } else if (kind == WidthKind::Fixed) {
+      if (widget->minimumWidth() != length || widget->maximumWidth() != length) widget->setFixedWidth(length);
+    } else if (widget->minimumWidth() != length) {
+      widget->setMinimumWidth(length);
     }
   }
 
   QWidget* widget;
+  Qt::Orientation along;
   int characters;
   int extra;
   WidthKind kind;
@@ -169,7 +175,11 @@ void FollowZoom(QWidget* widget, std::function<void()> refit) {
 }
 
 void SetWidthInCharacters(QWidget* widget, int characters, int extra, WidthKind kind) {
-  new WidthKeeper(widget, characters, extra, kind);
+  new SizeKeeper(widget, Qt::Horizontal, characters, extra, kind);
+}
+
+void SetLeastHeightInLines(QWidget* widget, int lines, int extra) {
+  new SizeKeeper(widget, Qt::Vertical, lines, extra, WidthKind::Least);
 }
 
 void AddZoomKeys(QWidget* window) {

@@ -66,6 +66,8 @@ enum class WidthKind { Fixed, Least };
 // widget's width: characters digits of its own font and extra pixels at the normal level, kept so as
 // its font and the level change. characters 0 gives a width in pixels that grows with the level.
 void SetWidthInCharacters(QWidget* widget, int characters, int extra, WidthKind kind = WidthKind::Fixed);
+// widget's least height: lines lines of its own font and extra pixels at the normal level, kept so.
+void SetLeastHeightInLines(QWidget* widget, int lines, int extra);
 
 // The zoom keys for window, wherever the focus is in it, and Ctrl+wheel over any of its widgets, a
 // notch of the wheel a level. A field keeps every key it takes, for none of them is a character with

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "widgets/ToolButtons.h"
 #include "widgets/Zoom.h"
@@ -28,6 +29,26 @@ QSize FrameOf(const QWidget* window) {
 
 // The least size widget takes: its layout's, or the least it was given.
 QSize LeastSize(const QWidget* widget) { return widget->minimumSizeHint().expandedTo(widget->minimumSize()); }
+
+// The layouts in root, the innermost first, laid out again at once: a widget whose text or
+// picture changed asks its layout for room only in a later pass of the event loop, and its size
+// counts now.
+void SettleLayouts(QWidget* root) {
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  const auto depth = [root](const QWidget* w) {
+    int d = 0;
+    for (; w && w != root; w = w->parentWidget()) ++d;
+    return d;
+  };
+  std::stable_sort(widgets.begin(), widgets.end(),
+                   [&depth](const QWidget* a, const QWidget* b) { return depth(a) > depth(b); });
+  for (QWidget* w : widgets) {
+    if (!w->layout()) continue;
+    w->layout()->activate();
+    if (!w->isWindow()) w->updateGeometry();
+  }
+}
 
 }  // namespace
 
@@ -79,13 +100,16 @@ void ZoomedWindow::SetPreferredSize(QSize normalSize) { preferred = normalSize; 
 
 QWidget* ZoomedWindow::Content() const { return content ? content : surface; }
 
+// A hidden window takes the level when it is shown again.
 void ZoomedWindow::FollowLevel() {
+  if (!surface->isVisible()) return;
   ScaleButtons();
-  if (surface->isVisible()) Fit();
+  Fit();
 }
 
 void ZoomedWindow::ScaleButtons() {
   const Zoom& zoom = Zoom::Shared();
+  buttonsAt = zoom.Percent();
   for (QAbstractButton* button : surface->findChildren<QAbstractButton*>()) {
     if (qobject_cast<ToolbarButton*>(button) || button->icon().isNull()) continue;
     if (!button->property(NormalIconSize).isValid()) button->setProperty(NormalIconSize, button->iconSize());
@@ -102,7 +126,7 @@ void ZoomedWindow::ScaleButtons() {
 void ZoomedWindow::ShowNames(bool shown) {
   namesShown = shown;
   for (ToolbarButton* button : surface->findChildren<ToolbarButton*>()) button->Look(shown);
-  if (QLayout* layout = Content()->layout()) layout->invalidate();
+  SettleLayouts(surface);
 }
 
 // Whether content of size fits the work area, less the window's frame; a surface that is no window
@@ -121,7 +145,7 @@ void ZoomedWindow::Fit() {
   fittedAt = Zoom::Shared().Percent();
   const QScreen* screen = surface->screen();
   QWidget* inner = Content();
-  if (QLayout* layout = inner->layout()) layout->activate();
+  SettleLayouts(surface);
   const QSize needs = LeastSize(inner).expandedTo(scroll ? QSize() : surface->minimumSizeHint());
   QSize wanted = preferred.isValid() ? QSize(Zoom::Shared().Pixels(preferred.width()),
                                              Zoom::Shared().Pixels(preferred.height()))
@@ -155,9 +179,10 @@ void ZoomedWindow::Fit() {
 }
 
 bool ZoomedWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == surface && event->type() == QEvent::Show && surface->isWindow() &&
-      fittedAt != Zoom::Shared().Percent()) {
-    Fit();
+  if (watched == surface && event->type() == QEvent::Show) {
+    const int level = Zoom::Shared().Percent();
+    if (buttonsAt != level) ScaleButtons();
+    if (surface->isWindow() && fittedAt != level) Fit();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -59,6 +59,7 @@ class ZoomedWindow : public QObject {
   QWidget* content = nullptr;  // what the scroll area shows
   QSize preferred;             // at the normal level; invalid: the content's own size
   int fittedAt = 0;
+  int buttonsAt = 0;  // the level the buttons were last scaled for
   bool started = false;
   bool namesShown = false;
 };
