@@ -186,7 +186,7 @@ QFrame* TForm8::BuildPanel1() {
 
 // The start value, the speed and the pause of a run that plays.
 QFrame* TForm8::BuildBevel3(QWidget* parent) {
-  auto* row = new QHBoxLayout;
+  auto* row = new FlowLayout(nullptr);
   QFrame* bevel = MakeBevel("Bevel3", parent, row);
   SeedLabel = MakeLabel("SeedLabel", QStringLiteral("Startværdi:"), bevel);
   SeedEdit = new FilteredLineEdit(QStringLiteral("0123456789"), StartValueLength, bevel);
@@ -219,12 +219,9 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   PauseButton->setFocusPolicy(Qt::StrongFocus);
   pause->setEnabled(false);
 
-  row->addWidget(SeedLabel);
-  row->addWidget(SeedEdit);
-  row->addSpacing(6);
-  row->addWidget(SpeedLabel);
-  row->addWidget(SpeedSlider);
-  row->addWidget(SpeedText);
+  // The start value and the speed with their labels, and the pause, wrapping where the text is large.
+  row->addWidget(KeptTogether(bevel, {SeedLabel, SeedEdit}));
+  row->addWidget(KeptTogether(bevel, {SpeedLabel, SpeedSlider, SpeedText}));
   row->addWidget(PauseButton);
   SpeedChanged(SpeedSlider->value());
   return bevel;

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <algorithm>
 
-FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent), gap(spacing) {}
+FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent) { setSpacing(spacing); }
+
+int FlowLayout::Gap() const { return std::max(0, spacing()); }
 
 FlowLayout::~FlowLayout() {
   while (QLayoutItem* item = takeAt(0)) delete item;
@@ -45,7 +47,7 @@ QSize FlowLayout::sizeHint() const {
     height = std::max(height, hint.height());
     ++shown;
   }
-  width += std::max(0, shown - 1) * gap;
+  width += std::max(0, shown - 1) * Gap();
   const QMargins margins = contentsMargins();
   return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
 }
@@ -57,6 +59,7 @@ void FlowLayout::setGeometry(const QRect& rect) {
 
 int FlowLayout::Arrange(const QRect& rect, bool place) const {
   const QRect room = rect.marginsRemoved(contentsMargins());
+  const int gap = Gap();
   int x = room.x();
   int y = room.y();
   int rowHeight = 0;

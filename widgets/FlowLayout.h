@@ -28,8 +28,10 @@ class FlowLayout : public QLayout {
   // Places the items in rect, or only measures when place is false; returns the height they take.
   int Arrange(const QRect& rect, bool place) const;
 
+  // The room between two items, across a row and between rows.
+  int Gap() const;
+
   QList<QLayoutItem*> items;
-  int gap;
 };
 
 // widgets side by side in a widget of their own, which a flow keeps in one row: a label with its

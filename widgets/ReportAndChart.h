@@ -5,6 +5,7 @@
 #include <QSize>
 #include <Qt>
 
+class QObject;
 class QSplitter;
 class QWidget;
 
@@ -17,10 +18,12 @@ inline constexpr int MinChartHeight = 200;
 inline constexpr int ReportLeastLines = 6;
 
 // A report with its chart in one splitter: the chart beside the report when the room takes the
-// report and a chart of the least width, else under it. Every window with a chart places it so.
+// report and a chart of the least width, both at the zoom level, else under it; each change of the
+// level places them again. Every window with a chart places it so.
 struct ReportAndChart {
   QSplitter* splitter = nullptr;
-  Qt::Orientation place = Qt::Vertical;
+  Qt::Orientation place = Qt::Vertical;  // when placed
+  QObject* placement = nullptr;          // what places them again at each zoom level
 
   // The size of both, for a report of reportSize beside a chart chartWidth wide or over a chart
   // chartHeight high.

@@ -56,7 +56,7 @@ void ToolbarButton::actionEvent(QActionEvent* event) {
   if (named && event->type() == QEvent::ActionChanged && text() != name) setText(name);
 }
 
-QFrame* MakeBevel(const char* name, QWidget* parent, QBoxLayout* layout) {
+QFrame* MakeBevel(const char* name, QWidget* parent, QLayout* layout) {
   auto* bevel = new QFrame(parent);
   bevel->setObjectName(QString::fromLatin1(name));
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);

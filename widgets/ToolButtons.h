@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <functional>
 
-class QBoxLayout;
+class QLayout;
 class QFrame;
 class QIcon;
 class QWidget;
@@ -38,7 +38,7 @@ class ToolbarButton : public QToolButton {
 };
 
 // A sunken frame holding layout, which lines up the buttons put into it.
-QFrame* MakeBevel(const char* name, QWidget* parent, QBoxLayout* layout);
+QFrame* MakeBevel(const char* name, QWidget* parent, QLayout* layout);
 
 // The "Rens felterne" button of window, which runs clear.
 QToolButton* MakeClearButton(const char* name, QWidget* window, std::function<void()> clear);
