@@ -13,6 +13,7 @@
 #include "output/ReportOutput.h"
 #include "widgets/Fonts.h"
 #include "widgets/Zoom.h"
+#include "widgets/ZoomedWindow.h"
 
 TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -25,11 +26,11 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
   setWindowTitle(QStringLiteral("   Overskrift"));
   setModal(true);
   setFont(CourierNew(13));
-  FollowZoom(this);
   AddZoomKeys(this);
 
   Label1->setObjectName("Label1");
   Label1->setTextFormat(Qt::PlainText);
+  Label1->setWordWrap(true);  // at a large zoom level on a small screen
   Edit1->setObjectName("Edit1");
   Label1->setBuddy(Edit1);
   Edit1->setMaxLength(std::numeric_limits<int>::max());
@@ -49,6 +50,8 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
   layout->addLayout(buttons);
   setTabOrder(Edit1, BitBtn1);
   setTabOrder(BitBtn1, BitBtn2);
+  // At the zoom level, within the screen.
+  ZoomedWindow::Of(this)->Start(true);
 }
 
 void TOverskrif::showEvent(QShowEvent* event) {

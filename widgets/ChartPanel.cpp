@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
@@ -64,6 +65,9 @@ const QString LineMark = QStringLiteral("\u2501\u2501");
 const QString DashMark = QStringLiteral("\u2505\u2505");
 const QString SquareMark = QStringLiteral("\u25A0");
 const QString HatchMark = QStringLiteral("\u25A8");
+// The most of a chart's width that Qt Charts gives its vertical axes, and of its height its
+// horizontal ones.
+constexpr double AxesShare = 0.4;
 // The room a label or a title's word takes along an axis beside its text, in pixels.
 constexpr double LabelRoom = 12;
 // A legend mark stands out from the background as a chart's lines do from it, by 3:1 at least.
@@ -273,9 +277,29 @@ void ChartPanel::FitText() {
   fitting = false;
 }
 
-// A plot that shows three labels on each axis and the longest word of each axis's title, with
-// the title, the axes and the legend around it as they are laid out now; before the first drawing,
-// a title line, an axis and a legend line.
+namespace {
+
+// The room a vertical axis takes beside the plot: its widest label and its title's lines.
+double VerticalAxisWidth(const QValueAxis* axis) {
+  const QFontMetricsF labels(axis->labelsFont());
+  const QFontMetricsF title(axis->titleFont());
+  const QString format = axis->labelFormat();
+  const auto label = [&format](double value) {
+    return format.contains(QChar('d')) ? QString::number(std::llround(value))
+                                       : QString::asprintf(qPrintable(format), value);
+  };
+  const double widest =
+      std::max(labels.horizontalAdvance(label(axis->min())), labels.horizontalAdvance(label(axis->max())));
+  const double lines = axis->titleText().isEmpty() ? 0 : axis->titleText().count(QStringLiteral("<br>")) + 1;
+  return widest + lines * title.lineSpacing() + LabelRoom + 8;
+}
+
+}  // namespace
+
+// A plot that shows three labels on each axis and the longest word of each axis's title, with the
+// title, the axes and the legend around it as they are written now. Qt Charts gives the vertical
+// axes together at most AxesShare of the chart's width, and the horizontal ones of its height, and
+// cuts their labels short beyond that: the chart is wide and high enough that they keep to it.
 void ChartPanel::FitMinimumSize() {
   if (atPrintSize) return;
   const QChart* picture = chart();
@@ -285,19 +309,37 @@ void ChartPanel::FitMinimumSize() {
   const QFontMetricsF words(bold);
   double plotHeight = LeastLabelRows * (text.lineSpacing() + LabelRoom);
   double plotWidth = LeastLabelRows * (text.horizontalAdvance(QStringLiteral("0000")) + LabelRoom);
-  QSizeF around(4 * text.horizontalAdvance(QStringLiteral("0000")),
-                QFontMetricsF(ChartTitleFont()).lineSpacing() + 3 * text.lineSpacing() + 6 * ChartMargin);
+  double besides = 0;  // the vertical axes
+  double widest = 0;   // of them
+  int vertical = 0;
+  double below = 0;  // the bottom axis
   for (const QAbstractAxis* axis : picture->axes()) {
     if (!axis->isVisible()) continue;
-    double& along = axis->orientation() == Qt::Vertical ? plotHeight : plotWidth;
+    const bool isVertical = axis->orientation() == Qt::Vertical;
+    double& along = isVertical ? plotHeight : plotWidth;
     for (const QString& word : axis->property(PlainTitle).toString().split(QChar(' '), Qt::SkipEmptyParts))
       along = std::max(along, words.horizontalAdvance(word) + LabelRoom);
+    const auto* value = qobject_cast<const QValueAxis*>(axis);
+    if (isVertical && value) {
+      besides += VerticalAxisWidth(value);
+      widest = std::max(widest, VerticalAxisWidth(value));
+      ++vertical;
+    }
+    if (!isVertical) {
+      const double lines =
+          axis->titleText().isEmpty() ? 0 : axis->titleText().count(QStringLiteral("<br>")) + 1;
+      below += text.lineSpacing() + lines * words.lineSpacing() + LabelRoom + 8;
+    }
   }
-  const QRectF plot = picture->plotArea();
-  if (!picture->axes().isEmpty() && plot.isValid()) around = around.expandedTo(picture->size() - plot.size());
+  const double titleLines = plainTitle.isEmpty() ? 0 : picture->title().count(QStringLiteral("<br>")) + 1;
+  const double above = titleLines * QFontMetricsF(ChartTitleFont()).lineSpacing() + 8;
+  const double legend = legendText->isVisible() ? legendText->boundingRect().height() : 0;
   const int side = Zoom::Shared().Pixels(MinChartSide);
-  const QSize least(std::max(side, static_cast<int>(std::ceil(around.width() + plotWidth))),
-                    std::max(side, static_cast<int>(std::ceil(around.height() + plotHeight))));
+  const double width = std::max(besides + plotWidth, widest * vertical / AxesShare) + 6 * ChartMargin;
+  const double height =
+      std::max(above + plotHeight + below + legend, below / AxesShare + above + legend) + 6 * ChartMargin;
+  const QSize least(std::max(side, static_cast<int>(std::ceil(width))),
+                    std::max(side, static_cast<int>(std::ceil(height))));
   if (std::abs(least.width() - minimumWidth()) > 2 || std::abs(least.height() - minimumHeight()) > 2)
     setMinimumSize(least);
 }

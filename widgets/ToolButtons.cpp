@@ -24,8 +24,8 @@ ToolbarButton::ToolbarButton(const QString& label, QWidget* parent) : QToolButto
   Look(false);
 }
 
-// A name is written in the desktop's face at the level, whatever the window's own font: a
-// fixed-pitch face would make the buttons twice as wide.
+// A name is written in the desktop's font at the level, whatever the window's own: a fixed-pitch
+// face would make the buttons twice as wide.
 void ToolbarButton::Look(bool withName) {
   const Zoom& zoom = Zoom::Shared();
   const int side = zoom.Pixels(ToolButtonSide);
@@ -36,10 +36,10 @@ void ToolbarButton::Look(bool withName) {
   setIconSize(QSize(picture, picture));
   const QString name = label.isEmpty() ? accessibleName() : label;
   named = withName && !name.isEmpty();
+  QFont font = QApplication::font();
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  setFont(font);
   if (named) {
-    QFont font = QApplication::font();
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    setFont(font);
     setText(name);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // As wide as the name: a toolbar too narrow for its names shows the pictures alone instead.
