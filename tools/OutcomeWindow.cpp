@@ -41,7 +41,7 @@ constexpr int OutcomeDieSide = 18;
 constexpr int OutcomeDieGap = 3;
 constexpr int OutcomeDiceInset = 4;
 // The lines of the dice pictures written in one pass of the event loop.
-constexpr size_t PictureLinesAPass = 60;
+constexpr size_t PictureLinesAPass = 30;
 
 // The face showing pips of a die side pixels high: drawn once for each side and kept, for every row
 // of every listing shows the same six faces.
@@ -85,7 +85,7 @@ class VennCounts : public QWidget {
     setAccessibleName(QStringLiteral("A og B"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     FollowLevel();
-    connect(&Zoom::Shared(), &Zoom::Changed, this, [this] { FollowLevel(); });
+    OnLevelChange(this, [this] { FollowLevel(); });
   }
 
   void SetCounts(int32_t onlyA, int32_t both, int32_t onlyB, int32_t neither) {
@@ -159,6 +159,12 @@ OutcomeWindow::OutcomeWindow(Seam& seam)
   DicePictures->setFont(CourierNew(16));
   DicePictures->setFocusPolicy(Qt::ClickFocus);
   DicePictures->setTabChangesFocus(true);
+  // The dice grow with the text beside them: the pictures are written anew, before their text takes
+  // the new size, so that the old ones are not laid out again first.
+  OnLevelChange(DicePictures, [this] {
+    picturesFilled = false;
+    if (DiceBox->isChecked()) FillPictures();
+  });
   FollowZoom(DicePictures);
   DicePictures->hide();
 
@@ -187,11 +193,6 @@ OutcomeWindow::OutcomeWindow(Seam& seam)
   pictureTimer.setSingleShot(true);
   pictureTimer.setInterval(0);
   connect(&pictureTimer, &QTimer::timeout, this, [this] { WritePictures(); });
-  // The dice grow with the text beside them.
-  connect(&Zoom::Shared(), &Zoom::Changed, this, [this] {
-    picturesFilled = false;
-    if (DiceBox->isChecked()) FillPictures();
-  });
   connect(NeitherBox, &QCheckBox::toggled, this, [this] { Refresh(); });
 }
 

@@ -22,7 +22,7 @@ ThrowPicture::ThrowPicture(const char* name, QWidget* parent) : QWidget(parent) 
   setAccessibleName(QStringLiteral("Kastet"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   // The dice grow with the text around them.
-  connect(&Zoom::Shared(), &Zoom::Changed, this, [this] {
+  OnLevelChange(this, [this] {
     updateGeometry();
     update();
   });

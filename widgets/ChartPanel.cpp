@@ -39,6 +39,7 @@
 #include "widgets/Contrast.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
+#include "widgets/PassQueue.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/ToolButtons.h"
 #include "widgets/Zoom.h"
@@ -98,6 +99,11 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   setAccessibleName(QStringLiteral("Diagram"));
   setMinimumSize(MinChartSide, MinChartSide);
   QChart* picture = chart();
+  // The chart's own fonts are set, each at the level; the application's, which changes with the
+  // level too, would lay every chart out again at once.
+  QFont own = Zoom::Shared().DesktopFont();
+  own.setResolveMask(QFont::AllPropertiesResolved);
+  scene()->setFont(own);
   picture->setBackgroundRoundness(0);
   picture->setDropShadowEnabled(false);
   picture->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
@@ -114,8 +120,11 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   legendText->document()->setDocumentMargin(0);
   FollowPalette();
   FollowZoomLevel();
-  connect(&Zoom::Shared(), &Zoom::Changed, this, [this] {
-    FollowZoomLevel();
+  // A new level reaches the chart's fonts with its next drawing, which waits for the event loop, so
+  // that the window's turn at the level does not lay the chart out twice.
+  OnLevelChange(this, [this] {
+    fontsStale = true;
+    FitMinimumSize();
     Redraw();
   });
 
@@ -144,6 +153,7 @@ void ChartPanel::DrawAtOnce(std::function<void(QChart*)> draw) {
     return;
   }
   latest = draw;
+  if (fontsStale) FollowZoomLevel();
   draw(chart());
   TakeDrawing();
   Describe();
@@ -165,6 +175,7 @@ void ChartPanel::FollowPalette() {
 }
 
 void ChartPanel::FollowZoomLevel() {
+  fontsStale = false;
   chart()->setTitleFont(ChartTitleFont());
   chart()->legend()->setFont(ChartTextFont());
   legendText->setFont(ChartTextFont());
@@ -183,6 +194,7 @@ void ChartPanel::DrawPending() {
   if (!pending || !isVisible()) return;
   const std::function<void(QChart*)> draw = std::move(pending);
   pending = nullptr;
+  if (fontsStale) FollowZoomLevel();
   draw(chart());
   TakeDrawing();
   chart()->setOpacity(1.0);
@@ -238,10 +250,11 @@ bool ChartPanel::FitTitle() {
 bool ChartPanel::PlaceLegend() {
   QChart* picture = chart();
   const double width = std::max(1.0, picture->size().width() - 2 * ChartMargin);
-  if (legendText->toHtml() != legendHtml || legendText->textWidth() != width) {
+  if (legendWritten != legendHtml) {
     legendText->setHtml(legendHtml);
-    legendText->setTextWidth(width);
+    legendWritten = legendHtml;
   }
+  if (legendText->textWidth() != width) legendText->setTextWidth(width);
   const int height =
       legendHtml.isEmpty() ? 0 : static_cast<int>(std::ceil(legendText->boundingRect().height()));
   legendText->setPos(ChartMargin, picture->size().height() - ChartMargin - height);
@@ -258,6 +271,7 @@ bool ChartPanel::PlaceLegend() {
 void ChartPanel::FitText() {
   if (fitting) return;
   fitting = true;
+  fitPending = false;
   QChart* picture = chart();
   for (int pass = 0; pass < FitPasses; ++pass) {
     bool changed = FitTitle();
@@ -394,9 +408,14 @@ void ChartPanel::mouseMoveEvent(QMouseEvent* event) { QGraphicsView::mouseMoveEv
 
 void ChartPanel::mouseReleaseEvent(QMouseEvent* event) { QGraphicsView::mouseReleaseEvent(event); }
 
+// A window that takes a new size resizes its charts a few times in a row: the text is fitted once,
+// to the last size, in the next pass of the event loop.
 void ChartPanel::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
-  FitText();
+  fitPending = true;
+  PassQueue::Add(this, "fit", [this] {
+    if (fitPending) FitText();
+  });
 }
 
 void ChartPanel::PaintAtPrintSize(QPainter& painter) {

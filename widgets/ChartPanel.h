@@ -45,8 +45,8 @@ class ChartPanel : public QChartView {
   // a time while the user watches it; a hidden chart, or one whose drawing waits, is drawn as Draw
   // draws it.
   void DrawAtOnce(std::function<void(QChart*)> draw);
-  // A drawing is waiting to be made.
-  bool DrawingPending() const { return static_cast<bool>(pending); }
+  // A drawing is waiting to be made, or the text to be fitted to a new size.
+  bool DrawingPending() const { return static_cast<bool>(pending) || fitPending; }
   // The title of the latest drawing, as it was drawn: the chart shows it wrapped into lines.
   const QString& Title() const { return plainTitle; }
   // The legend under the plot: the names of the series the chart's legend markers show, each after
@@ -105,7 +105,10 @@ class ChartPanel : public QChartView {
   QString plainTitle;
   QGraphicsTextItem* legendText = nullptr;
   QString legendHtml;
+  QString legendWritten;    // what the legend shows
+  bool fitPending = false;  // the text waits to be fitted to the chart's new size
   bool fitting = false;
+  bool fontsStale = false;   // the level changed since the fonts were set
   bool atPrintSize = false;  // laid out for a saved or copied picture, not for the screen
 };
 

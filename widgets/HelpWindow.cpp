@@ -99,7 +99,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Tool) {
   setTabOrder(BackButton, ForwardButton);
 
   AddZoomKeys(this);
-  connect(&Zoom::Shared(), &Zoom::Changed, this, &HelpWindow::FollowLevel);
+  FollowZoomInDesktopFont(this);
+  OnLevelChange(this, [this] { FollowLevel(); });
   resize(Wanted());
 }
 

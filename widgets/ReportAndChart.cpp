@@ -53,7 +53,7 @@ class Placement : public QObject {
       : QObject(splitter), splitter(splitter), report(report), reportWidth(reportWidth), room(room) {
     splitter->installEventFilter(this);
     report->installEventFilter(this);
-    connect(&Zoom::Shared(), &Zoom::Changed, this, [this] { FollowLevel(); });
+    OnLevelChange(splitter, [this] { FollowLevel(); });
     Orient();
   }
 

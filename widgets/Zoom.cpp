@@ -13,6 +13,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "widgets/PassQueue.h"
+
 namespace {
 
 // Set on a widget that follows the level, and on a window that has the zoom keys.
@@ -24,7 +26,7 @@ class ZoomFollower : public QObject {
  public:
   ZoomFollower(QWidget* widget, std::function<void()> refit)
       : QObject(widget), widget(widget), normal(widget->font()), refit(std::move(refit)) {
-    connect(&Zoom::Shared(), &Zoom::Changed, this, [this] { Apply(); });
+    OnLevelChange(widget, [this] { Apply(); });
     if (Zoom::Shared().Percent() != NormalZoom) widget->setFont(Zoom::Shared().Scaled(normal));
   }
 
@@ -75,7 +77,7 @@ class SizeKeeper : public QObject {
   SizeKeeper(QWidget* widget, Qt::Orientation along, int characters, int extra, WidthKind kind)
       : QObject(widget), widget(widget), along(along), characters(characters), extra(extra), kind(kind) {
     widget->installEventFilter(this);
-    connect(&Zoom::Shared(), &Zoom::Changed, this, [this] { Apply(); });
+    OnLevelChange(widget, [this] { Apply(); });
     Apply();
   }
 
@@ -126,6 +128,51 @@ Zoom& Zoom::Shared() {
   return shared;
 }
 
+void Zoom::Follow(QWidget* widget, std::function<void()> follow) {
+  followers.push_back({widget, std::move(follow), percent});
+}
+
+void Zoom::StartTurns() {
+  // Followers of widgets that are gone are let go.
+  std::erase_if(followers, [](const Follower& f) { return f.widget.isNull(); });
+  QList<QPointer<QWidget>> shown;
+  for (const Follower& follower : followers) {
+    QWidget* window = follower.widget->window();
+    if (window->isVisible() && !shown.contains(window)) shown << window;
+  }
+  turns = shown;
+  turns << nullptr;  // then the hidden windows, at once: they neither lay out nor paint
+  QWidget* active = QApplication::activeWindow();
+  if (active && shown.contains(active)) {
+    turns.removeAll(active);
+    RunFollowers(active);
+  }
+  PassQueue::Add(this, "turn", [this] { NextTurn(); });
+}
+
+void Zoom::NextTurn() {
+  while (!turns.isEmpty()) {
+    const QPointer<QWidget> window = turns.takeFirst();
+    if (!window.isNull() || turns.isEmpty()) {
+      RunFollowers(window);
+      break;
+    }
+  }
+  if (!turns.isEmpty()) PassQueue::Add(this, "turn", [this] { NextTurn(); });
+}
+
+// A null window: every follower not at the level yet.
+void Zoom::RunFollowers(const QWidget* window) {
+  // A follower may begin following, so the list may grow meanwhile.
+  for (size_t i = 0; i < followers.size(); ++i) {
+    if (followers[i].widget.isNull() || followers[i].level == percent) continue;
+    if (window && followers[i].widget->window() != window) continue;
+    followers[i].level = percent;
+    const std::function<void()> follow = followers[i].follow;
+    follow();
+  }
+}
+
 void Zoom::In() {
   const int* next = std::upper_bound(std::begin(ZoomLevels), std::end(ZoomLevels), percent);
   if (next != std::end(ZoomLevels)) Set(*next);
@@ -149,6 +196,7 @@ void Zoom::Set(int next) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setFont(font);
   if (percent == NormalZoom) desktopFont.reset();
   emit Changed(percent);
+  StartTurns();
 }
 
 QFont Zoom::DesktopFont() const { return desktopFont ? *desktopFont : QApplication::font(); }
@@ -168,10 +216,21 @@ QFont Zoom::Scaled(const QFont& normal) const {
   return font;
 }
 
+void OnLevelChange(QWidget* widget, std::function<void()> follow) {
+  Zoom::Shared().Follow(widget, std::move(follow));
+}
+
 void FollowZoom(QWidget* widget, std::function<void()> refit) {
   if (widget->property(FollowsZoom).toBool()) return;
   widget->setProperty(FollowsZoom, true);
   new ZoomFollower(widget, std::move(refit));
+}
+
+void FollowZoomInDesktopFont(QWidget* window) {
+  QFont font = Zoom::Shared().DesktopFont();
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  window->setFont(font);
+  FollowZoom(window);
 }
 
 void SetWidthInCharacters(QWidget* widget, int characters, int extra, WidthKind kind) {

@@ -62,7 +62,11 @@ ZoomedWindow::ZoomedWindow(QWidget* surface) : QObject(surface), surface(surface
 void ZoomedWindow::Start(bool scrolls) {
   if (started) return;
   started = true;
-  if (surface->testAttribute(Qt::WA_SetFont)) FollowZoom(surface);
+  if (surface->testAttribute(Qt::WA_SetFont)) {
+    FollowZoom(surface);
+  } else {
+    FollowZoomInDesktopFont(surface);
+  }
   if (scrolls && surface->layout()) {
     // The content takes the surface's layout, and with it every widget the layout holds; the surface
     // keeps only the scroll area. The surface's limits were its layout's: they go with it.
@@ -92,7 +96,7 @@ void ZoomedWindow::Start(bool scrolls) {
     });
   }
   surface->installEventFilter(this);
-  connect(&Zoom::Shared(), &Zoom::Changed, this, &ZoomedWindow::FollowLevel);
+  OnLevelChange(surface, [this] { FollowLevel(); });
   ScaleButtons();
 }
 
@@ -120,13 +124,14 @@ void ZoomedWindow::ScaleButtons() {
   // content scrolls anyway keeps its toolbar low.
   const bool wanted = zoom.Percent() >= NamedButtonsZoom;
   ShowNames(wanted);
-  if (wanted && !FitsScreen(LeastSize(Content()))) ShowNames(false);
+  if (!wanted) return;
+  SettleLayouts(surface);
+  if (!FitsScreen(LeastSize(Content()))) ShowNames(false);
 }
 
 void ZoomedWindow::ShowNames(bool shown) {
   namesShown = shown;
   for (ToolbarButton* button : surface->findChildren<ToolbarButton*>()) button->Look(shown);
-  SettleLayouts(surface);
 }
 
 // Whether content of size fits the work area, less the window's frame; a surface that is no window

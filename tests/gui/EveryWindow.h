@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QToolButton>
 #include <QWidget>
 
@@ -31,19 +31,32 @@
 
 namespace every_window {
 
+// A key pressed and let go in widget, as the keyboard sends it.
+inline void Press(QWidget* widget, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+// Each character of text typed into widget.
+inline void TypeInto(QWidget* widget, const QString& text) {
+  for (QChar c : text) Press(widget, c.toUpper().unicode(), QString(c));
+}
+
 // Types text into field in place of what it held, and presses Enter there.
 inline void EnterInto(QLineEdit* field, const char* text) {
   field->selectAll();
-  QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClicks(field, text);
-  QTest::keyClick(field, Qt::Key_Return);
+  Press(field, Qt::Key_Backspace);
+  TypeInto(field, QString::fromUtf8(text));
+  Press(field, Qt::Key_Return);
 }
 
 // Types throws into a checker's column, each answered in turn.
 inline void TypeThrows(const QList<FilteredLineEdit*>& column, const QStringList& throws) {
   for (qsizetype k = 0; k < throws.size() && k < column.size(); ++k) {
     column[k]->clear();
-    QTest::keyClicks(column[k], throws[k]);
+    TypeInto(column[k], throws[k]);
   }
 }
 
@@ -123,14 +136,14 @@ inline QList<QWidget*> ShowEveryWindow(Program& program) {
 
   TForm3* one = program.Form3();
   show(one);
-  QTest::keyClicks(one->Edit2, "6");
-  QTest::keyClicks(one->Edit1, "aabbcc/6-1");
-  QTest::keyClicks(one->Edit3, "20..30");
+  TypeInto(one->Edit2, QStringLiteral("6"));
+  TypeInto(one->Edit1, QStringLiteral("aabbcc/6-1"));
+  TypeInto(one->Edit3, QStringLiteral("20..30"));
   TForm5* two = program.Form5();
   show(two);
-  QTest::keyClicks(two->Edit2, "6");
-  QTest::keyClicks(two->Edit1, "aabb0/ab-66");
-  QTest::keyClicks(two->Edit10, "20..36");
+  TypeInto(two->Edit2, QStringLiteral("6"));
+  TypeInto(two->Edit1, QStringLiteral("aabb0/ab-66"));
+  TypeInto(two->Edit10, QStringLiteral("20..36"));
 
   show(program.AboutBox());
   // The heading dialog is modal by itself; beside the others it waits for nothing.

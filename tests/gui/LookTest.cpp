@@ -23,6 +23,7 @@
 #include "tests/gui/WindowTestMain.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/Fonts.h"
+#include "widgets/PassQueue.h"
 #include "widgets/Zoom.h"
 
 namespace {
@@ -107,6 +108,7 @@ class LookTest : public QObject {
   // Until every chart shown is drawn and the windows have laid themselves out. A chart that its
   // window's content has scrolled out of sight is drawn once it is scrolled to, as a person does.
   void Settle() const {
+    QVERIFY(QTest::qWaitFor([] { return !Zoom::Shared().TurnsPending() && !PassQueue::Pending(); }, 20000));
     QTest::qWait(50);
     for (ChartPanel* chart : ShownCharts()) {
       for (QWidget* up = chart->parentWidget(); up; up = up->parentWidget()) {

@@ -18,6 +18,7 @@
 #include "tools/Unit9.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/PassQueue.h"
 #include "widgets/Zoom.h"
 
 namespace {
@@ -40,13 +41,21 @@ QList<int> Times(const QList<double>& sizes, double factor) {
   return scaled;
 }
 
-// A key pressed in target, whose window is the active one, as where the user types.
+// Until every window has taken the level: the one the key was pressed in at once, the others each
+// in a pass of the event loop of its own.
+void AllAtTheLevel() {
+  QVERIFY(QTest::qWaitFor([] { return !Zoom::Shared().TurnsPending() && !PassQueue::Pending(); }));
+}
+
+// A key pressed in target, whose window is the active one, as where the user types, and the
+// windows at the level the key gave.
 void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
   if (QApplication::activeWindow() != target->window()) {
     target->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(target->window()));
   }
   QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  AllAtTheLevel();
 }
 
 }  // namespace
@@ -147,6 +156,7 @@ class ZoomTest : public QObject {
     QFETCH(int, after);
     ShowReportWindows();
     for (int i = 0; i < before; ++i) Zoom::Shared().In();
+    AllAtTheLevel();
     TStatForm* stat = program->StatForm();
     QWidget* target = place == "field"    ? static_cast<QWidget*>(stat->Edit1)
                       : place == "report" ? static_cast<QWidget*>(stat->Memo1)
@@ -205,6 +215,7 @@ class ZoomTest : public QObject {
     program->Form9()->hide();
     program->StatForm()->hide();
     for (int i = 0; i < 3; ++i) Zoom::Shared().In();
+    AllAtTheLevel();
     QCOMPARE(Zoom::Shared().Percent(), 150);
 
     program = StartedProgram();
@@ -237,6 +248,7 @@ class ZoomTest : public QObject {
     const int normalWidth = checker->Memo1->width();
     for (int i = 0; i < steps; ++i) Zoom::Shared().In();
     for (int i = 0; i > steps; --i) Zoom::Shared().Out();
+    AllAtTheLevel();
     QCoreApplication::processEvents();  // the layout places the grown memos
     const QFont zoomed = checker->Memo1->font();
     QCOMPARE(zoomed.pixelSize(), pixels);
@@ -258,6 +270,7 @@ class ZoomTest : public QObject {
                qPrintable(QStringLiteral("%1 over %2").arg(letter).arg(memoText)));
     }
     Zoom::Shared().Reset();
+    AllAtTheLevel();
     QCOMPARE(checker->Memo1->width(), normalWidth);
   }
 
@@ -270,6 +283,7 @@ class ZoomTest : public QObject {
       QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, degrees * 8), Qt::NoButton,
                         Qt::ControlModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(surface, &wheel);
+      AllAtTheLevel();
     };
     turn(15);
     QCOMPARE(Zoom::Shared().Percent(), 110);
