@@ -5,9 +5,17 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// How long a piece of work waits at least, in milliseconds, once the pass after the one before has
+// begun: the windows paint in that pass, and the work waits for the next.
+constexpr int AfterPaint = 1;
+
+}  // namespace
+
 PassQueue::PassQueue(QObject* parent) : QObject(parent) {
   timer.setSingleShot(true);
-  timer.setInterval(0);
+  timer.setInterval(AfterPaint);
   connect(&timer, &QTimer::timeout, this, &PassQueue::RunNext);
 }
 
