@@ -99,11 +99,13 @@ ChartPanel::ChartPanel(const char* name, QWidget* parent) : QChartView(new QChar
   setAccessibleName(QStringLiteral("Diagram"));
   setMinimumSize(MinChartSide, MinChartSide);
   QChart* picture = chart();
-  // The chart's own fonts are set, each at the level; the application's, which changes with the
-  // level too, would lay every chart out again at once.
+  // The chart's own fonts are set, each at the level, in the chart's turn; the application's, which
+  // changes with the level too, would lay every chart out again at once, so it does not reach the
+  // chart's scene.
   QFont own = Zoom::Shared().DesktopFont();
   own.setResolveMask(QFont::AllPropertiesResolved);
   scene()->setFont(own);
+  scene()->installEventFilter(this);
   picture->setBackgroundRoundness(0);
   picture->setDropShadowEnabled(false);
   picture->setMargins(QMargins(ChartMargin, ChartMargin, ChartMargin, ChartMargin));
@@ -180,6 +182,11 @@ void ChartPanel::FollowZoomLevel() {
   chart()->legend()->setFont(ChartTextFont());
   legendText->setFont(ChartTextFont());
   FitMinimumSize();
+}
+
+bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scene() && event->type() == QEvent::ApplicationFontChange) return true;
+  return QChartView::eventFilter(watched, event);
 }
 
 void ChartPanel::changeEvent(QEvent* event) {
