@@ -98,7 +98,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Tool) {
   setTabOrder(FindField, BackButton);
   setTabOrder(BackButton, ForwardButton);
 
-  AddZoomKeys(this);
+  // The zoom keys of the window the help belongs to work in the help too, for the help is a tool
+  // window of it.
   FollowZoomInDesktopFont(this);
   OnLevelChange(this, [this] { FollowLevel(); });
   resize(Wanted());

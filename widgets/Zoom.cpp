@@ -57,7 +57,9 @@ class WheelZoom : public QObject {
     if (event->type() != QEvent::Wheel || !watched->isWidgetType()) return false;
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+    // A tool window, like the help, takes the keys of the window it belongs to.
     const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window->windowType() == Qt::Tool && window->parentWidget()) window = window->parentWidget()->window();
     if (!window->property(HasZoomKeys).toBool()) return false;
     constexpr int Notch = 120;
     turned += wheel->angleDelta().y();
