@@ -64,7 +64,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Tool) {
   FindField = new QLineEdit(this);
   FindField->setObjectName(QStringLiteral("FindField"));
   FindField->setAccessibleName(QStringLiteral("Find i vejledningen"));
-  FindField->setToolTip(QStringLiteral("Ctrl+F; Enter finder det næste sted, Skift+Enter det forrige"));
+  FindField->setToolTip(QStringLiteral("Ctrl+F; Enter finder det næste sted, Shift+Enter det forrige"));
   FindField->setAccessibleDescription(FindField->toolTip());
   findLabel->setBuddy(FindField);
   FindResult = new QLabel(this);
