@@ -139,7 +139,7 @@ void TForm9::SizeToTable(const ReportAndChart& both) {
   const QSize wanted(std::max(topRow.width(), width) + margins.left() + margins.right(),
                      topRow.height() + layout()->spacing() + height + margins.top() + margins.bottom());
   const QSize room = seam.Owner()->screen()->availableGeometry().size() * 0.9;
-  resize(wanted.boundedTo(room));
+  FitOnScreen(this, wanted.boundedTo(room));
   both.ShareWidth(MemoWidth(), TableChartWidth);
 }
 

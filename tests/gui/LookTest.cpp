@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QValueAxis>
 #include <cmath>
@@ -167,6 +168,14 @@ class LookTest : public QObject {
           faults << QStringLiteral("%1 %2 px, not %3").arg(NameOf(w)).arg(PixelHeight(w)).arg(wanted);
         if (level == NormalZoom && PixelHeight(w) < DesktopPixelSize())
           faults << QStringLiteral("%1 below the desktop's %2 px").arg(NameOf(w)).arg(DesktopPixelSize());
+      }
+    }
+    // Where the screen has room, the tables' windows are as wide as their reports' lines.
+    if (level == NormalZoom && available.width() >= 1280) {
+      for (const QPlainTextEdit* table :
+           {program->Form9()->Memo1, program->StatForm()->Memo1, program->Form7()->Memo1,
+            program->Form7()->Memo2, program->Form7()->Memo3}) {
+        if (table->horizontalScrollBar()->maximum() > 0) faults << NameOf(table) + " cut at the right";
       }
     }
     const QList<ChartPanel*> charts = ShownCharts();
