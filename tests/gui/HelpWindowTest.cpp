@@ -218,7 +218,7 @@ class HelpWindowTest : public QObject {
     const QSize size = help->size();
     QTest::keyClick(help->FindField, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(help->FindField, Qt::Key_Plus, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitFor([] { return !Zoom::Shared().TurnsPending() && !PassQueue::Pending(); }));
+    QVERIFY(AllAtTheLevel());
     QCOMPARE(Zoom::Shared().Percent(), 125);
     QCOMPARE(QFontInfo(help->Browser()->font()).pixelSize(), static_cast<int>(std::lround(normal * 1.25)));
     const QRect available = help->screen()->availableGeometry();

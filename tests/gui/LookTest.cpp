@@ -29,13 +29,8 @@
 
 namespace {
 
-void SetLevel(int percent) {
-  while (Zoom::Shared().Percent() < percent) Zoom::Shared().In();
-  while (Zoom::Shared().Percent() > percent) Zoom::Shared().Out();
-}
-
 // The widgets of window that show text of their own: labels, fields, buttons, reports, the menu bar.
-QList<QWidget*> TextWidgets(QWidget* window) {
+QList<QWidget*> WidgetsWithText(QWidget* window) {
   QList<QWidget*> texts;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (w->window() != window || !w->isVisible()) continue;
@@ -50,12 +45,10 @@ QList<QWidget*> TextWidgets(QWidget* window) {
   return texts;
 }
 
-QString NameOf(const QWidget* w) { return w->window()->objectName() + "/" + w->objectName(); }
-
-int PixelHeight(const QWidget* w) { return QFontInfo(w->font()).pixelSize(); }
+QString PlaceOf(const QWidget* w) { return w->window()->objectName() + "/" + w->objectName(); }
 
 // The text items of a drawn chart that the chart shows.
-QList<QGraphicsTextItem*> ShownTexts(const ChartPanel* chart) {
+QList<QGraphicsTextItem*> ChartTexts(const ChartPanel* chart) {
   QList<QGraphicsTextItem*> texts;
   for (QGraphicsItem* item : chart->scene()->items()) {
     auto* text = dynamic_cast<QGraphicsTextItem*>(item);
@@ -72,9 +65,9 @@ QList<QGraphicsTextItem*> ShownTexts(const ChartPanel* chart) {
 // labels Qt Charts had to cut.
 QStringList ChartFaults(ChartPanel* chart) {
   QStringList faults;
-  const QString name = NameOf(chart);
+  const QString name = PlaceOf(chart);
   const QRectF inside = chart->chart()->sceneBoundingRect().adjusted(-1, -1, 1, 1);
-  for (const QGraphicsTextItem* text : ShownTexts(chart)) {
+  for (const QGraphicsTextItem* text : ChartTexts(chart)) {
     const QString shown = text->toPlainText();
     if (shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026)))
       faults << name + " cut: \"" + shown + "\"";
@@ -109,7 +102,7 @@ class LookTest : public QObject {
   // Until every chart shown is drawn and the windows have laid themselves out. A chart that its
   // window's content has scrolled out of sight is drawn once it is scrolled to, as a person does.
   void Settle() const {
-    QVERIFY(QTest::qWaitFor([] { return !Zoom::Shared().TurnsPending() && !PassQueue::Pending(); }, 20000));
+    QVERIFY(AllAtTheLevel());
     QTest::qWait(50);
     for (ChartPanel* chart : ShownCharts()) {
       for (QWidget* up = chart->parentWidget(); up; up = up->parentWidget()) {
@@ -128,7 +121,7 @@ class LookTest : public QObject {
     windows = ShowEveryWindow(*program);
     Settle();
     for (QWidget* window : windows) {
-      for (QWidget* w : TextWidgets(window)) normalHeights.insert(w, PixelHeight(w));
+      for (QWidget* w : WidgetsWithText(window)) normalHeights.insert(w, TextPixels(w));
     }
     QVERIFY(normalHeights.size() > 100);
   }
@@ -149,7 +142,7 @@ class LookTest : public QObject {
 
   void atEveryLevel() {
     QFETCH(int, level);
-    SetLevel(level);
+    QVERIFY(SetZoomLevel(level));
     Settle();
     const QRect available = program->Form1()->screen()->availableGeometry();
     QStringList faults;
@@ -160,14 +153,14 @@ class LookTest : public QObject {
                       .arg(window->objectName())
                       .arg(frame.width())
                       .arg(frame.height());
-      for (QWidget* w : TextWidgets(window)) {
+      for (QWidget* w : WidgetsWithText(window)) {
         if (!normalHeights.contains(w)) continue;  // shown only at another level
         const int normal = normalHeights.value(w);
         const int wanted = static_cast<int>(std::lround(normal * level / 100.0));
-        if (std::abs(PixelHeight(w) - wanted) > 1)
-          faults << QStringLiteral("%1 %2 px, not %3").arg(NameOf(w)).arg(PixelHeight(w)).arg(wanted);
-        if (level == NormalZoom && PixelHeight(w) < DesktopPixelSize())
-          faults << QStringLiteral("%1 below the desktop's %2 px").arg(NameOf(w)).arg(DesktopPixelSize());
+        if (std::abs(TextPixels(w) - wanted) > 1)
+          faults << QStringLiteral("%1 %2 px, not %3").arg(PlaceOf(w)).arg(TextPixels(w)).arg(wanted);
+        if (level == NormalZoom && TextPixels(w) < DesktopPixelSize())
+          faults << QStringLiteral("%1 below the desktop's %2 px").arg(PlaceOf(w)).arg(DesktopPixelSize());
       }
     }
     // Where the screen has room, the tables' windows are as wide as their reports' lines.
@@ -175,7 +168,7 @@ class LookTest : public QObject {
       for (const QPlainTextEdit* table :
            {program->Form9()->Memo1, program->StatForm()->Memo1, program->Form7()->Memo1,
             program->Form7()->Memo2, program->Form7()->Memo3}) {
-        if (table->horizontalScrollBar()->maximum() > 0) faults << NameOf(table) + " cut at the right";
+        if (table->horizontalScrollBar()->maximum() > 0) faults << PlaceOf(table) + " cut at the right";
       }
     }
     const QList<ChartPanel*> charts = ShownCharts();
@@ -184,11 +177,11 @@ class LookTest : public QObject {
       faults << ChartFaults(chart);
       const QChart* drawn = chart->chart();
       if (level == NormalZoom && QFontInfo(drawn->titleFont()).pixelSize() < DesktopPixelSize())
-        faults << NameOf(chart) + " title below the desktop's size";
+        faults << PlaceOf(chart) + " title below the desktop's size";
       for (const QAbstractAxis* axis : drawn->axes()) {
         if (level == NormalZoom && axis->isVisible() &&
             QFontInfo(axis->labelsFont()).pixelSize() < DesktopPixelSize())
-          faults << NameOf(chart) + " labels below the desktop's size";
+          faults << PlaceOf(chart) + " labels below the desktop's size";
       }
     }
     faults.removeDuplicates();

@@ -55,21 +55,6 @@ QList<int> Times(const QList<double>& sizes, double factor) {
   return scaled;
 }
 
-// Until every window has taken the level: the one the key was pressed in at once, the others each
-// in a pass of the event loop of its own.
-void AllAtTheLevel() {
-  QVERIFY(QTest::qWaitFor([] { return !Zoom::Shared().TurnsPending() && !PassQueue::Pending(); }));
-}
-
-int PixelHeight(const QWidget* w) { return QFontInfo(w->font()).pixelSize(); }
-
-// The level percent, from the normal one.
-void SetLevel(int percent) {
-  while (Zoom::Shared().Percent() < percent) Zoom::Shared().In();
-  while (Zoom::Shared().Percent() > percent) Zoom::Shared().Out();
-  AllAtTheLevel();
-}
-
 // A key pressed in target, whose window is the active one, as where the user types, and the
 // windows at the level the key gave.
 void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
@@ -78,7 +63,7 @@ void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::Contr
     QVERIFY(QTest::qWaitForWindowActive(target->window()));
   }
   QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-  AllAtTheLevel();
+  QVERIFY(AllAtTheLevel());
 }
 
 }  // namespace
@@ -179,7 +164,7 @@ class ZoomTest : public QObject {
     QFETCH(int, after);
     ShowReportWindows();
     for (int i = 0; i < before; ++i) Zoom::Shared().In();
-    AllAtTheLevel();
+    QVERIFY(AllAtTheLevel());
     TStatForm* stat = program->StatForm();
     QWidget* target = place == "field"    ? static_cast<QWidget*>(stat->Edit1)
                       : place == "report" ? static_cast<QWidget*>(stat->Memo1)
@@ -238,7 +223,7 @@ class ZoomTest : public QObject {
     program->Form9()->hide();
     program->StatForm()->hide();
     for (int i = 0; i < 3; ++i) Zoom::Shared().In();
-    AllAtTheLevel();
+    QVERIFY(AllAtTheLevel());
     QCOMPARE(Zoom::Shared().Percent(), 150);
 
     program = StartedProgram();
@@ -271,7 +256,7 @@ class ZoomTest : public QObject {
     const int normalWidth = checker->Memo1->width();
     for (int i = 0; i < steps; ++i) Zoom::Shared().In();
     for (int i = 0; i > steps; --i) Zoom::Shared().Out();
-    AllAtTheLevel();
+    QVERIFY(AllAtTheLevel());
     QCoreApplication::processEvents();  // the layout places the grown memos
     const QFont zoomed = checker->Memo1->font();
     QCOMPARE(zoomed.pixelSize(), pixels);
@@ -293,7 +278,7 @@ class ZoomTest : public QObject {
                qPrintable(QStringLiteral("%1 over %2").arg(letter).arg(memoText)));
     }
     Zoom::Shared().Reset();
-    AllAtTheLevel();
+    QVERIFY(AllAtTheLevel());
     QCOMPARE(checker->Memo1->width(), normalWidth);
   }
 
@@ -306,7 +291,7 @@ class ZoomTest : public QObject {
       QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, degrees * 8), Qt::NoButton,
                         Qt::ControlModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(surface, &wheel);
-      AllAtTheLevel();
+      QVERIFY(AllAtTheLevel());
     };
     turn(15);
     QCOMPARE(Zoom::Shared().Percent(), 110);
@@ -332,12 +317,12 @@ class ZoomTest : public QObject {
     const QList<QWidget*> texts = {dialog->Edit2,     dialog->Edit1,  diceLabel,        dialog->BitBtn1,
                                    checker->Edits[0], waiting->Edit1, waiting->BitBtn1, waiting->Label1};
     QList<int> normal;
-    for (const QWidget* w : texts) normal << PixelHeight(w);
+    for (const QWidget* w : texts) normal << TextPixels(w);
     const int patternWidth = dialog->Edit1->width();
-    SetLevel(200);
+    QVERIFY(SetZoomLevel(200));
     for (qsizetype i = 0; i < texts.size(); ++i) {
-      QVERIFY2(std::abs(PixelHeight(texts[i]) - 2 * normal[i]) <= 1,
-               qPrintable(texts[i]->objectName() + QStringLiteral(" %1 px").arg(PixelHeight(texts[i]))));
+      QVERIFY2(std::abs(TextPixels(texts[i]) - 2 * normal[i]) <= 1,
+               qPrintable(texts[i]->objectName() + QStringLiteral(" %1 px").arg(TextPixels(texts[i]))));
     }
     QVERIFY(dialog->Edit1->width() > 1.8 * patternWidth);
     QCOMPARE(checker->Edits[0]->text(), QStringLiteral("16 Nej"));
@@ -349,16 +334,16 @@ class ZoomTest : public QObject {
   // text is smaller than the desktop's.
   void menusAndMessagesFollow() {
     const int desktop = DesktopPixelSize();
-    QVERIFY(PixelHeight(program->Form1()->Filer1) >= desktop);
-    SetLevel(150);
-    QCOMPARE(PixelHeight(program->Form1()->Filer1), static_cast<int>(std::lround(desktop * 1.5)));
+    QVERIFY(TextPixels(program->Form1()->Filer1) >= desktop);
+    QVERIFY(SetZoomLevel(150));
+    QCOMPARE(TextPixels(program->Form1()->Filer1), static_cast<int>(std::lround(desktop * 1.5)));
     LowerDieThreeReported(program->state);
     TForm8* simulation = program->Form8();
     simulation->show();
     QVERIFY(WaitForKeyWindow(simulation));
     int message = 0;
     WhenModal(QStringLiteral("MessageBox"), [&message](QWidget* box) {
-      message = PixelHeight(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+      message = TextPixels(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
       static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });
     simulation->Edit1->clear();
@@ -383,7 +368,7 @@ class ZoomTest : public QObject {
     LowerDieThreeReported(program->state);
     TForm4* checker = program->Form4();
     checker->show();
-    SetLevel(level);
+    QVERIFY(SetZoomLevel(level));
     auto* print = qobject_cast<ToolbarButton*>(checker->SpeedButton1);
     QVERIFY(print);
     QCOMPARE(print->iconSize().width(), Zoom::Shared().Pixels(ToolButtonSide - 7));
@@ -406,7 +391,7 @@ class ZoomTest : public QObject {
     program->state.DistributionTitle = "Øjentalsum-fordeling";
     TForm9* distribution = program->Form9();
     distribution->show();
-    SetLevel(300);
+    QVERIFY(SetZoomLevel(300));
     const QRect screen = distribution->screen()->availableGeometry();
     if (screen.width() > 1000) QSKIP("a screen with room for the names");
     QCOMPARE(distribution->SpeedButton1->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -420,9 +405,9 @@ class ZoomTest : public QObject {
     dialog->show();
     QVERIFY(WaitForKeyWindow(dialog));
     const QSize normal = dialog->size();
-    SetLevel(125);
+    QVERIFY(SetZoomLevel(125));
     QVERIFY(dialog->width() > normal.width() && dialog->height() > normal.height());
-    SetLevel(300);
+    QVERIFY(SetZoomLevel(300));
     const QRect screen = dialog->screen()->availableGeometry();
     QVERIFY(dialog->width() <= screen.width() && dialog->height() <= screen.height());
     QScrollArea* scroll = ZoomedWindow::Of(dialog)->ScrollArea();
