@@ -14,6 +14,7 @@ for screen in 800x600 1280x800; do
   Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp &
   xvfb=$!
   sleep 1
+  kill -0 "$xvfb" 2>/dev/null || { echo "no X server on :$display" >&2; exit 1; }
   DISPLAY=":$display" openbox &
   wm=$!
   sleep 1
