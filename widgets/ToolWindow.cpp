@@ -2,7 +2,6 @@
 #include "widgets/ToolWindow.h"
 
 #include <QLabel>
-#include <QScreen>
 
 #include "widgets/Icons.h"
 #include "widgets/ZoomedWindow.h"

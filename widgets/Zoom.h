@@ -1,9 +1,10 @@
 // The size of the program's text, for a projector or for low vision: one zoom level for the whole
 // program, kept for the rest of the run and nowhere else. Ctrl+plus (also Ctrl+= and the keypad's
 // plus), Ctrl+minus, Ctrl+0 and Ctrl+wheel change it in every window that has the zoom keys. The
-// application's font follows it, so every field, label, button, menu, message box and the help grow
-// with it; a widget with a font of its own follows it through FollowZoom, keeping its face, so
-// fixed-pitch columns stay aligned; the charts draw their text at it.
+// application's font follows it, for the menus, the message boxes and Qt's own dialogs; a window's
+// text follows it in the window's turn (OnLevelChange), in the window's own font or the desktop's
+// (FollowZoom, FollowZoomInDesktopFont), each widget keeping its face, so fixed-pitch columns stay
+// aligned; the charts draw their text at it.
 #pragma once
 
 #include <QFont>
