@@ -30,7 +30,6 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
 
   Label1->setObjectName("Label1");
   Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(true);  // at a large zoom level on a small screen
   Edit1->setObjectName("Edit1");
   Label1->setBuddy(Edit1);
   Edit1->setMaxLength(std::numeric_limits<int>::max());
@@ -50,7 +49,7 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
   layout->addLayout(buttons);
   setTabOrder(Edit1, BitBtn1);
   setTabOrder(BitBtn1, BitBtn2);
-  // At the zoom level, within the screen.
+  // At the zoom level, within the screen; where the screen is too narrow for the label, it scrolls.
   ZoomedWindow::Of(this)->Start(true);
 }
 

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "GuiTestSupport.h"
+#include "output/Overskr.h"
 #include "tests/gui/EveryWindow.h"
 #include "tests/gui/WindowTestMain.h"
 #include "widgets/ChartPanel.h"
@@ -162,6 +163,12 @@ class LookTest : public QObject {
         if (level == NormalZoom && TextPixels(w) < DesktopPixelSize())
           faults << QStringLiteral("%1 below the desktop's %2 px").arg(PlaceOf(w)).arg(DesktopPixelSize());
       }
+    }
+    // At the normal size the heading dialog's label stands in one line.
+    if (level == NormalZoom) {
+      const QLabel* heading = program->Overskrif()->Label1;
+      if (heading->height() >= 2 * heading->fontMetrics().lineSpacing())
+        faults << PlaceOf(heading) + " wraps";
     }
     // Where the screen has room, the tables' windows are as wide as their reports' lines.
     if (level == NormalZoom && available.width() >= 1280) {
