@@ -49,7 +49,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-  ProgramIcon->setPixmap(DiePixmap(32).scaled(33, 33, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // The icon grows with the text beside it.
+  const auto showIcon = [this] {
+    const int side = Zoom::Shared().Pixels(33);
+    ProgramIcon->setPixmap(DiePixmap(Zoom::Shared().Pixels(32))
+                               .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  };
+  showIcon();
+  OnLevelChange(ProgramIcon, showIcon);
 
   ProductName = new QLabel(QStringLiteral("Zerbo"), Panel1);
   ProductName->setObjectName(QStringLiteral("ProductName"));

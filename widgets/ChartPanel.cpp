@@ -300,7 +300,8 @@ void ChartPanel::FitText() {
 
 namespace {
 
-// The room a vertical axis takes beside the plot: its widest label and its title's lines.
+// The room a vertical axis takes beside the plot: its widest label and its title's lines, with the
+// room Qt Charts keeps around them and a few pixels to spare.
 double VerticalAxisWidth(const QValueAxis* axis) {
   const QFontMetricsF labels(axis->labelsFont());
   const QFontMetricsF title(axis->titleFont());
@@ -312,7 +313,8 @@ double VerticalAxisWidth(const QValueAxis* axis) {
   const double widest =
       std::max(labels.horizontalAdvance(label(axis->min())), labels.horizontalAdvance(label(axis->max())));
   const double lines = axis->titleText().isEmpty() ? 0 : axis->titleText().count(QStringLiteral("<br>")) + 1;
-  return widest + lines * title.lineSpacing() + LabelRoom + 8;
+  constexpr double Around = 14;
+  return widest + lines * title.lineSpacing() + Around;
 }
 
 }  // namespace
