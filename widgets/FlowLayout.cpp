@@ -65,15 +65,21 @@ int FlowLayout::Arrange(const QRect& rect, bool place) const {
   int rowHeight = 0;
   for (QLayoutItem* item : items) {
     if (item->isEmpty()) continue;
-    const QSize hint = item->sizeHint();
-    if (x > room.x() && x + hint.width() > room.right() + 1) {
+    // An item wider than the row is given the row, down to its least width; one whose own rows wrap
+    // (a group of buttons in a flow of its own) takes the height it needs for that width.
+    QSize size = item->sizeHint();
+    if (size.width() > room.width()) {
+      size.setWidth(std::max(room.width(), item->minimumSize().width()));
+      if (item->hasHeightForWidth()) size.setHeight(item->heightForWidth(size.width()));
+    }
+    if (x > room.x() && x + size.width() > room.right() + 1) {
       x = room.x();
       y += rowHeight + gap;
       rowHeight = 0;
     }
-    if (place) item->setGeometry(QRect(QPoint(x, y), hint));
-    x += hint.width() + gap;
-    rowHeight = std::max(rowHeight, hint.height());
+    if (place) item->setGeometry(QRect(QPoint(x, y), size));
+    x += size.width() + gap;
+    rowHeight = std::max(rowHeight, size.height());
   }
   const QMargins margins = contentsMargins();
   return y + rowHeight - room.y() + margins.top() + margins.bottom();
