@@ -11,6 +11,7 @@
 
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -48,7 +49,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-  ProgramIcon->setPixmap(DiePixmap(32).scaled(33, 33, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // The icon grows with the text beside it.
+  const auto showIcon = [this] {
+    const int side = Zoom::Shared().Pixels(33);
+    ProgramIcon->setPixmap(DiePixmap(Zoom::Shared().Pixels(32))
+                               .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  };
+  showIcon();
+  OnLevelChange(ProgramIcon, showIcon);
 
   ProductName = new QLabel(QStringLiteral("Zerbo"), Panel1);
   ProductName->setObjectName(QStringLiteral("ProductName"));
@@ -57,6 +65,9 @@ TAboutBox::TAboutBox(QWidget* parent)
   Version = new QLabel(QString::fromLatin1(VersionText), Panel1);
   Version->setObjectName(QStringLiteral("Version"));
   Version->setFont(SansSerif(11, true));
+  FollowZoom(ProductName);
+  FollowZoom(Version);
+  AddZoomKeys(this);
 
   auto* names = new QVBoxLayout;
   names->addWidget(ProductName);

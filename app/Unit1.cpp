@@ -38,6 +38,7 @@ TForm1::TForm1(Program& program)
   BuildMenus();
   routes = new KeyboardRoutes(this);
   AddZoomKeys(this);  // the result window's report
+  FollowZoomInDesktopFont(this);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -17,6 +17,7 @@
 #include "widgets/Messages.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -31,21 +32,16 @@ int ReadDiceCount(const QString& text) {
   return text.at(0).digitValue();
 }
 
-// Wide enough for characters digits of the field's font, plus its frame.
-void SetWidthInCharacters(QLineEdit* edit, int characters) {
-  const QFontMetrics metrics(edit->font());
-  edit->setFixedWidth(metrics.horizontalAdvance(QString(characters, QChar('0'))) + 16);
-}
-
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Wide enough for widthInCharacters digits of the field's font, plus its frame, at any zoom level.
 FilteredLineEdit* MakeField(QWidget* parent, const char* name, const QString& accepted, int maxLength,
                             int widthInCharacters) {
   auto* edit = new FilteredLineEdit(accepted, maxLength, parent);
   edit->setObjectName(QString::fromLatin1(name));
-  SetWidthInCharacters(edit, widthInCharacters);
+  SetWidthInCharacters(edit, widthInCharacters, 16);
   return edit;
 }
 

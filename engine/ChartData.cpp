@@ -262,7 +262,7 @@ std::vector<int32_t> SampledThrows(int32_t thrown, int32_t most) {
 }
 
 ChartRange RunningFrequencyRange(const RunningChartData& chart) {
-  double low = 1.0;
+  double low = 0.0;
   double high = 0.0;
   const auto cover = [&low, &high](double value) {
     low = std::min(low, value);
@@ -281,7 +281,7 @@ ChartRange RunningFrequencyRange(const RunningChartData& chart) {
     for (const RunningRun& run : chart.Runs) {
       if (e >= run.Counts.size()) continue;
       const std::vector<int32_t>& counts = run.Counts[e];
-      for (size_t i = BandFrom - 1; i < counts.size(); ++i) cover(static_cast<double>(counts[i]) / (i + 1));
+      for (size_t i = 0; i < counts.size(); ++i) cover(static_cast<double>(counts[i]) / (i + 1));
     }
   }
   if (const std::optional<double> guess = GuessLevel(chart)) cover(*guess);

@@ -181,7 +181,7 @@ std::optional<double> GuessLevel(const RunningChartData& chart);
 // The throws of the longest run kept, at least BandFrom.
 int32_t LongestRun(const RunningChartData& chart);
 
-// A range of the frequency axis like SimulationFrequencyRange: every exact line, band and
-// frequency from BandFrom throws on, and the guess's level; the first few throws of a run may fall
-// outside.
+// A range of the frequency axis from 0, on the grid of SimulationFrequencyRange, up to the highest
+// of every exact line, band and frequency and the guess's level: the whole of each run, its wild
+// first throws too.
 ChartRange RunningFrequencyRange(const RunningChartData& chart);

@@ -12,7 +12,10 @@
 #include <limits>
 
 #include "output/ReportOutput.h"
+#include "widgets/Fonts.h"
 #include "widgets/ModalWindow.h"
+#include "widgets/Zoom.h"
+#include "widgets/ZoomedWindow.h"
 
 TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -24,10 +27,8 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
   setObjectName("Overskrif");
   setWindowTitle(QStringLiteral("   Overskrift"));
   setModal(true);
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setStyleHint(QFont::TypeWriter);
-  courier.setPixelSize(13);
-  setFont(courier);
+  setFont(CourierNew(13));
+  AddZoomKeys(this);
 
   Label1->setObjectName("Label1");
   Label1->setTextFormat(Qt::PlainText);
@@ -50,6 +51,8 @@ TOverskrif::TOverskrif(ReportOutput& output, QWidget* parent)
   layout->addLayout(buttons);
   setTabOrder(Edit1, BitBtn1);
   setTabOrder(BitBtn1, BitBtn2);
+  // At the zoom level, within the screen; where the screen is too narrow for the label, it scrolls.
+  ZoomedWindow::Of(this)->Start(true);
 }
 
 void TOverskrif::showEvent(QShowEvent* event) {

@@ -53,12 +53,15 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
           {.hint = "Udskriv", .icon = PrinterIcon(), .key = names.printKey ? PrintShortcut : nullptr}, print);
   bar.preview =
       add("PreviewButton", {.hint = "Vis udskrift", .icon = PreviewIcon(), .key = PreviewShortcut}, preview);
-  bar.heading =
-      add("SpeedButton2",
-          {.hint = "Navn eller overskrift til udskrifter", .icon = PencilIcon(), .key = HeadingShortcut},
-          [&output, window] { output.ShowHeadingDialog(window); });
+  bar.heading = add("SpeedButton2",
+                    {.hint = "Navn eller overskrift til udskrifter",
+                     .icon = PencilIcon(),
+                     .key = HeadingShortcut,
+                     .label = "Overskrift"},
+                    [&output, window] { output.ShowHeadingDialog(window); });
   bar.copy =
-      add("SpeedButton3", {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = CopyShortcut},
+      add("SpeedButton3",
+          {.hint = "Kopier til Klippebordet", .icon = TwoPagesIcon(), .key = CopyShortcut, .label = "Kopier"},
           [copy = commands.copy, window] {
             if (!copy) return;
             copy();
@@ -68,16 +71,18 @@ ReportToolbar BuildReportToolbar(QWidget* window, ReportOutput& output, const Re
     const auto headed = [&output, table = commands.table] { return WithHeading(table(), output.Heading()); };
     QAction* tableCopy = MakeCommand(
         window, "TableCopyAction",
-        {.hint = "Kopier som tabel", .icon = TableIcon(), .key = TableCopyShortcut}, [headed, window] {
+        {.hint = "Kopier som tabel", .icon = TableIcon(), .key = TableCopyShortcut, .label = "Kopier tabel"},
+        [headed, window] {
           const DataTable table = headed();
           CopyTableToClipboard(table);
           if (!table.Empty()) Announce(window, QStringLiteral("Tabellen er kopieret til Klippebordet"));
         });
     bar.tableCopy = MakeCommandButton("TableCopyButton", tableCopy, bar.bevel);
     row->addWidget(bar.tableCopy);
-    QAction* tableSave = MakeCommand(window, "TableSaveAction",
-                                     {.hint = "Gem som CSV", .icon = CsvFileIcon(), .key = TableSaveShortcut},
-                                     [headed, window] { SaveTableAsCsv(window, headed()); });
+    QAction* tableSave = MakeCommand(
+        window, "TableSaveAction",
+        {.hint = "Gem som CSV", .icon = CsvFileIcon(), .key = TableSaveShortcut, .label = "Gem CSV"},
+        [headed, window] { SaveTableAsCsv(window, headed()); });
     bar.tableSave = MakeCommandButton("TableSaveButton", tableSave, bar.bevel);
     row->addWidget(bar.tableSave);
   }

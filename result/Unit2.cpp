@@ -25,12 +25,14 @@
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
 #include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
 #include "widgets/ToolButtons.h"
+#include "widgets/ZoomedWindow.h"
 
 TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam) {
   setObjectName(QStringLiteral("Form2"));
@@ -58,6 +60,7 @@ TForm2::TForm2(Seam& seam, QWidget* clientArea) : QWidget(clientArea), seam(seam
   layout->addWidget(Panel1);
   layout->addWidget(Guess.frame);
   layout->addLayout(body, 1);
+  ZoomedWindow::Of(this)->Start(true);
 
   move(0, 0);
   Memo1->clear();
@@ -124,12 +127,11 @@ QFrame* TForm2::BuildToolbar() {
     eventCommands->addWidget(button);
   }
 
-  auto* layout = new QHBoxLayout(panel);
+  // The groups wrap into a second row where the text is large or the screen small.
+  auto* layout = new FlowLayout(panel, 24);
   layout->setContentsMargins(24, 6, 6, 6);
-  layout->setSpacing(24);
   layout->addWidget(Bevel1);
   layout->addWidget(Bevel2);
-  layout->addStretch(1);
   return panel;
 }
 
@@ -164,7 +166,8 @@ QFrame* TForm2::BuildPanel3() {
 
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(6, 6, 6, 6);
-  layout->addSpacing(ToolButtonSide * 6);  // the buttons sit about a third down the panel
+  // The buttons sit about a third down the panel, higher where the panel is short.
+  layout->addSpacerItem(new QSpacerItem(0, ToolButtonSide * 6, QSizePolicy::Minimum, QSizePolicy::Preferred));
   layout->addWidget(Bevel3);
   layout->addStretch(1);
   return panel;

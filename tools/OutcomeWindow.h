@@ -3,6 +3,10 @@
 // of a distribution table; for two events with a drawing of A and B and their four counts.
 #pragma once
 
+#include <QTimer>
+#include <map>
+#include <string>
+
 #include "engine/OutcomeList.h"
 #include "widgets/ToolWindow.h"
 
@@ -24,6 +28,8 @@ class OutcomeWindow : public ToolWindow {
   void ShowOutcomes(const OutcomeRequest& request);
   // Lists what request asks for without showing the window.
   void Load(const OutcomeRequest& request);
+  // The dice pictures are still being written, a slice of lines in each pass of the event loop.
+  bool PicturesPending() const { return pictureTimer.isActive(); }
 
   QFrame* Bevel1;
   QToolButton* SpeedButton1;
@@ -45,10 +51,16 @@ class OutcomeWindow : public ToolWindow {
   void Refresh();
   void ShowPictures(bool shown);
   void FillPictures();
+  // The next slice of the dice pictures' lines.
+  void WritePictures();
 
   OutcomeRequest request;
   OutcomeListing listing;
   LineList lines;    // the report of the listing
   VennCounts* venn;  // Venn, drawn
   bool picturesFilled = false;
+  std::map<std::string, const OutcomeRow*> pictureRows;  // the listing's rows by their lines
+  size_t picturesWritten = 0;                            // the lines of the pictures written so far
+  int pictureSide = 0;                                   // of a die, in pixels
+  QTimer pictureTimer;                                   // the next slice of the pictures' lines
 };

@@ -14,6 +14,7 @@
 #include "reports/ReportTables.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/ReportAndChart.h"
@@ -81,23 +82,13 @@ TStatForm::TStatForm(Seam& seam) : WaitingWindow(seam, "StatForm", 1) {
 }
 
 void TStatForm::BuildLayout(QSplitter* reportAndChart) {
-  // The toolbar over the fields: beside them it would make the window wider than a small screen.
-  auto* toolbarRow = new QHBoxLayout;
-  toolbarRow->addWidget(Bevel1);
-  toolbarRow->addStretch(1);
-  auto* inputs = new QHBoxLayout;
-  inputs->addWidget(Label1);
-  inputs->addWidget(Edit1);
-  inputs->addWidget(BitBtn1);
-  inputs->addSpacing(8);
-  inputs->addWidget(Label2);
-  inputs->addWidget(Edit2);
-  inputs->addWidget(BitBtn2);
-  inputs->addStretch(1);
-  auto* panelLayout = new QVBoxLayout(Panel1);
+  // The toolbar and each field with its label and button side by side, in as many rows as the
+  // window's width needs.
+  auto* panelLayout = new FlowLayout(Panel1, 12);
   panelLayout->setContentsMargins(8, 6, 8, 6);
-  panelLayout->addLayout(toolbarRow);
-  panelLayout->addLayout(inputs);
+  panelLayout->addWidget(Bevel1);
+  panelLayout->addWidget(KeptTogether(Panel1, {Label1, Edit1, BitBtn1}));
+  panelLayout->addWidget(KeptTogether(Panel1, {Label2, Edit2, BitBtn2}));
   panelLayout->addWidget(Guess.frame);
 
   auto* layout = new QVBoxLayout(this);

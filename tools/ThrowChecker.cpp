@@ -35,7 +35,7 @@ constexpr double ExamplesScreenShare = 0.6;
 
 ThrowChecker::ThrowChecker(Seam& seam, const char* name)
     : ToolWindow(name, QStringLiteral("Kastetjekker"), seam.Owner()), seam(seam) {
-  setFont(CourierNew(14, true));
+  setFont(CourierNew(16, true));
   const ReportToolbar toolbar = BuildReportToolbar(
       this, seam.Output(), ResultLinesCommands(seam.Output(), [this] { FillResultLines(); }));
   Bevel1 = toolbar.bevel;
@@ -48,8 +48,7 @@ ThrowChecker::ThrowChecker(Seam& seam, const char* name)
 FilteredLineEdit* ThrowChecker::MakeThrowField(int number) {
   auto* field = new FilteredLineEdit(PipDigits, 0, this);
   field->setObjectName(QStringLiteral("Edit%1").arg(number));
-  const QFontMetrics metrics(field->font());
-  field->setMinimumWidth(metrics.horizontalAdvance(QString(FieldColumns, QChar('0'))) + 16);
+  SetWidthInCharacters(field, FieldColumns, 16, WidthKind::Least);
   connect(field, &FilteredLineEdit::HelpRequested, this, [this] { this->seam.ShowHelp(this); });
   connect(field, &FilteredLineEdit::Clicked, field, &QLineEdit::selectAll);
   return field;

@@ -20,6 +20,7 @@
 #include "widgets/Icons.h"
 #include "widgets/ReportAndChart.h"
 #include "widgets/Seam.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ TForm7::TForm7(Seam& seam) : WaitingWindow(seam, "Form7", 3) {
   Label3 = MakeLabel("Label3", QStringLiteral("Hændelse A:"), Panel1);
   Label4 = MakeLabel("Label4", QStringLiteral("Hændelse B:"), Panel1);
   Label7 = MakeLabel("Label7", QStringLiteral("Hændelse A*B:"), Panel1);
-  for (QLabel* heading : {Label3, Label4, Label7}) heading->setFont(CourierNew(16, true));
+  for (QLabel* heading : {Label3, Label4, Label7}) {
+    heading->setFont(CourierNew(16, true));
+    FollowZoom(heading);
+  }
   Label1 = MakeLabel("Label1", QStringLiteral("Talområde:"), Panel1);
   Label5 = MakeLabel("Label5", QStringLiteral("Talområde:"), Panel1);
   Label8 = MakeLabel("Label8", QStringLiteral("Talområde:"), Panel1);

@@ -36,6 +36,7 @@
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/Messages.h"
@@ -103,8 +104,10 @@ TForm8::TForm8(Seam& seam)
   Chart = new ChartPanel("Chart", Charts);
   Charts->addWidget(RunningChart);
   Charts->addWidget(Chart);
-  Charts->setStretchFactor(0, 3);
-  Charts->setStretchFactor(1, 2);
+  // Each chart a fair share of the height, the lower one's intervals readable too.
+  Charts->setStretchFactor(0, 1);
+  Charts->setStretchFactor(1, 1);
+  ShareOnFirstResize(Charts, {50, 50});
 
   Panel1 = BuildPanel1();
   const QSize room = seam.Owner()->screen()->availableGeometry().size();
@@ -172,7 +175,7 @@ QFrame* TForm8::BuildPanel1() {
   Label1 = MakeLabel("Label1", QStringLiteral("Antal kast (10..2000):"), Bevel1);
   Edit1 = new FilteredLineEdit(QStringLiteral("0123456789"), CountLength, Bevel1);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(CountLength + 1, QChar('0'))) + 12);
+  SetWidthInCharacters(Edit1, CountLength + 1, 12);
   Label1->setBuddy(Edit1);
   SpeedButton4 = MakeCommandButton(
       "SpeedButton4",
@@ -183,26 +186,14 @@ QFrame* TForm8::BuildPanel1() {
   countRow->addWidget(Edit1);
   countRow->addWidget(SpeedButton4);
 
-  auto* top = new QHBoxLayout;
-  top->setSpacing(18);
-  top->addWidget(Bevel2);
-  top->addWidget(Bevel1);
-  top->addStretch(1);
   Bevel3 = BuildBevel3(panel);
   Dice = new ThrowPicture("Dice", panel);
-  auto* second = new QHBoxLayout;
-  second->setSpacing(18);
-  second->addWidget(Bevel3);
-  second->addWidget(Dice);
-  second->addStretch(1);
-  auto* layout = new QVBoxLayout(panel);
+  // In rows that wrap where the window is narrow or the text large.
+  auto* layout = new FlowLayout(panel, 18);
   layout->setContentsMargins(12, 6, 6, 6);
-  layout->setSpacing(6);
-  layout->addLayout(top);
-  layout->addLayout(second);
-  // A row of its own, so that the rows above still fit a screen 800 pixels wide.
   BuildGuessRow(panel);
-  layout->addWidget(Guess.frame);
+  for (QWidget* part : std::initializer_list<QWidget*>{Bevel2, Bevel1, Bevel3, Dice, Guess.frame})
+    layout->addWidget(part);
 
   ConnectCommand(Edit1, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
   ConnectCommand(SeedEdit, &FilteredLineEdit::EnterPressed, this, [this] { Edit1KeyPress(); });
@@ -221,7 +212,7 @@ QFrame* TForm8::BuildPanel1() {
 
 // The start value, the speed and the pause of a run that plays.
 QFrame* TForm8::BuildBevel3(QWidget* parent) {
-  auto* row = new QHBoxLayout;
+  auto* row = new FlowLayout(nullptr);
   QFrame* bevel = MakeBevel("Bevel3", parent, row);
   SeedLabel = MakeLabel("SeedLabel", QStringLiteral("Startværdi:"), bevel);
   SeedEdit = new FilteredLineEdit(QStringLiteral("0123456789"), StartValueLength, bevel);
@@ -231,7 +222,7 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
       QStringLiteral("Tomt felt: talrækken fortsætter fra forrige kørsel. Et tal: hver kørsel begynder "
                      "forfra ved dette tal."));
   SeedEdit->setAccessibleDescription(SeedEdit->toolTip());
-  SeedEdit->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QString(StartValueLength, QChar('0'))) + 10);
+  SetWidthInCharacters(SeedEdit, StartValueLength, 10);
   SeedLabel->setBuddy(SeedEdit);
 
   SpeedLabel = MakeLabel("SpeedLabel", QStringLiteral("Hastighed:"), bevel);
@@ -249,10 +240,10 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   SpeedSlider->setTickPosition(QSlider::TicksBelow);
   SpeedSlider->setFocusPolicy(Qt::StrongFocus);
   SpeedSlider->setValue(AtOnce);
-  SpeedSlider->setFixedWidth(90);  // six steps; the row fits a screen 800 pixels wide
+  SetWidthInCharacters(SpeedSlider, 0, 110);
   SpeedLabel->setBuddy(SpeedSlider);
   SpeedText = MakeLabel("SpeedText", QString(), bevel);
-  SpeedText->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("500 kast/s")));
+  SetWidthInCharacters(SpeedText, 10, 0, WidthKind::Least);  // "500 kast/s"
   connect(SpeedSlider, &QSlider::valueChanged, this, &TForm8::SpeedChanged);
 
   QAction* pause = MakeCommand(this, "PauseButton", {.text = "Pause", .hint = "Sæt kastene på pause"},
@@ -262,12 +253,9 @@ QFrame* TForm8::BuildBevel3(QWidget* parent) {
   PauseButton->setFocusPolicy(Qt::StrongFocus);
   pause->setEnabled(false);
 
-  row->addWidget(SeedLabel);
-  row->addWidget(SeedEdit);
-  row->addSpacing(6);
-  row->addWidget(SpeedLabel);
-  row->addWidget(SpeedSlider);
-  row->addWidget(SpeedText);
+  // The start value and the speed with their labels, and the pause, wrapping where the text is large.
+  row->addWidget(KeptTogether(bevel, {SeedLabel, SeedEdit}));
+  row->addWidget(KeptTogether(bevel, {SpeedLabel, SpeedSlider, SpeedText}));
   row->addWidget(PauseButton);
   SpeedChanged(SpeedSlider->value());
   return bevel;

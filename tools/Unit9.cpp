@@ -30,12 +30,14 @@
 #include "widgets/Command.h"
 #include "widgets/CommandGate.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/FlowLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
 #include "widgets/ReportAndChart.h"
 #include "widgets/ReportCharts.h"
 #include "widgets/ReportMemo.h"
 #include "widgets/Seam.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->SetTextRule(
       [](const QString& text) { return text.isEmpty() || ReadDistributionDiceCount(text.toStdString()); });
-  Edit1->setFixedWidth(QFontMetrics(Edit1->font()).horizontalAdvance(QStringLiteral("00")) + 16);
+  SetWidthInCharacters(Edit1, 2, 16);
   Label1->setBuddy(Edit1);
 
   BitBtn1 = new QPushButton(this);
@@ -107,13 +109,10 @@ TForm9::TForm9(Seam& seam) : ToolWindow("Form9", QStringLiteral("  Fordelinger")
 }
 
 void TForm9::BuildLayout(QSplitter* reportAndChart) {
-  auto* top = new QHBoxLayout;
+  // The count goes under the toolbar where the row has no room for both.
+  auto* top = new FlowLayout(nullptr, 24);
   top->addWidget(Bevel1);
-  top->addSpacing(24);
-  top->addWidget(Label1);
-  top->addWidget(Edit1);
-  top->addWidget(BitBtn1);
-  top->addStretch(1);
+  top->addWidget(KeptTogether(this, {Label1, Edit1, BitBtn1}));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -144,7 +143,7 @@ void TForm9::SizeToTable(const ReportAndChart& both) {
   const QSize wanted(std::max(topRow.width(), width) + margins.left() + margins.right(),
                      topRow.height() + layout()->spacing() + height + margins.top() + margins.bottom());
   const QSize room = seam.Owner()->screen()->availableGeometry().size() * 0.9;
-  resize(wanted.boundedTo(room));
+  FitOnScreen(this, wanted.boundedTo(room));
   both.ShareWidth(MemoWidth(), TableChartWidth);
 }
 

@@ -15,6 +15,7 @@
 #include "widgets/Messages.h"
 #include "widgets/ReportCharts.h"
 #include "widgets/ReportMemo.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ FilteredLineEdit* MakeWaitingField(const char* name, QWidget* parent) {
   auto* field = new FilteredLineEdit(RequestCharacters, 0, parent);
   field->setObjectName(QString::fromLatin1(name));
   field->MapCharacter(QChar(','), QChar('.'));
-  const QString sample(FieldCharacters, QChar('0'));
-  field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + field->fontMetrics().height());
+  // Room for the characters and about a character's height more for the frame and the cursor.
+  SetWidthInCharacters(field, FieldCharacters + 1, 4, WidthKind::Least);
   return field;
 }
 

@@ -4,18 +4,19 @@
 #include <QCoreApplication>
 
 #include "widgets/ChartPanel.h"
+#include "widgets/PassQueue.h"
 
 void ChartDrawQueue::Add(ChartPanel* panel) {
   static QPointer<ChartDrawQueue> queue;
   if (!queue) queue = new ChartDrawQueue(QCoreApplication::instance());
   if (!queue->panels.contains(panel)) queue->panels.append(panel);
-  queue->timer.start();
+  queue->Schedule();
 }
 
-ChartDrawQueue::ChartDrawQueue(QObject* parent) : QObject(parent) {
-  timer.setSingleShot(true);
-  timer.setInterval(0);
-  connect(&timer, &QTimer::timeout, this, &ChartDrawQueue::DrawNext);
+ChartDrawQueue::ChartDrawQueue(QObject* parent) : QObject(parent) {}
+
+void ChartDrawQueue::Schedule() {
+  PassQueue::Add(this, "draw", [this] { DrawNext(); });
 }
 
 void ChartDrawQueue::DrawNext() {
@@ -26,5 +27,5 @@ void ChartDrawQueue::DrawNext() {
       break;
     }
   }
-  if (!panels.isEmpty()) timer.start();
+  if (!panels.isEmpty()) Schedule();
 }

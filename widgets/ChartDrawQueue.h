@@ -4,12 +4,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class ChartPanel;
 
-// The charts whose drawing waits for the event loop, in the order they were painted empty. Each
-// pass of the loop draws the first that still waits and is shown; the next waits for the next pass.
+// The charts whose drawing waits for the event loop, in the order they were painted empty. The
+// first that still waits and is shown is drawn in a pass of the loop (widgets/PassQueue.h); the next
+// waits for a later pass.
 class ChartDrawQueue : public QObject {
  public:
   static void Add(ChartPanel* panel);
@@ -17,8 +17,8 @@ class ChartDrawQueue : public QObject {
  private:
   explicit ChartDrawQueue(QObject* parent);
 
+  void Schedule();
   void DrawNext();
 
   QList<QPointer<ChartPanel>> panels;
-  QTimer timer;
 };

@@ -1,7 +1,10 @@
 // A chart beside a report: the chart view, whose context menu and Ctrl+C copy the picture to the
 // clipboard and save it as PNG or SVG. A chart takes the desktop's colours for its background and
-// text, and the shared zoom level (widgets/Zoom.h) for its text. The splitter that puts it beside or
-// under its report is widgets/ReportAndChart.h, the queue its drawings wait in widgets/ChartDrawQueue.h.
+// text, and the desktop's font at the shared zoom level (widgets/Zoom.h) for its text, which it
+// fits into its size at every level: its title and axis titles wrap into lines, each axis shows as
+// many ticks as leave every label whole (widgets/ChartFit.h), and its legend wraps under the plot.
+// The splitter that puts it beside or under its report is widgets/ReportAndChart.h, the queue its
+// drawings wait in widgets/ChartDrawQueue.h.
 #pragma once
 
 #include <QChartView>
@@ -11,10 +14,12 @@
 
 class QAbstractAxis;
 class QAction;
+class QGraphicsTextItem;
 class QToolButton;
 
-// The least width and height of a chart, in pixels: three charts in columns side by side may each be
-// narrower than MinChartWidth (widgets/ReportAndChart.h), never narrower than this.
+// The least width and height of a chart, in pixels at the normal zoom level: three charts in columns
+// side by side may each be narrower than MinChartWidth (widgets/ReportAndChart.h), never narrower
+// than this. A chart is never lower than its text and three rows of labels need.
 inline constexpr int MinChartSide = 160;
 
 // A saved or copied chart is laid out at PrintChartSize, whatever its size on the screen, and drawn
@@ -40,8 +45,13 @@ class ChartPanel : public QChartView {
   // a time while the user watches it; a hidden chart, or one whose drawing waits, is drawn as Draw
   // draws it.
   void DrawAtOnce(std::function<void(QChart*)> draw);
-  // A drawing is waiting to be made.
-  bool DrawingPending() const { return static_cast<bool>(pending); }
+  // A drawing is waiting to be made, or the text to be fitted to a new size.
+  bool DrawingPending() const { return static_cast<bool>(pending) || fitPending; }
+  // The title of the latest drawing, as it was drawn: the chart shows it wrapped into lines.
+  const QString& Title() const { return plainTitle; }
+  // The legend under the plot: the names of the series the chart's legend markers show, each after
+  // a mark in its series' colour, wrapped into lines as wide as the chart.
+  const QGraphicsTextItem* Legend() const { return legendText; }
 
   // The same chart laid out at PrintChartSize: PrintChartPixels, its titles all shown. The chart
   // on the screen is left as it was.
@@ -69,6 +79,7 @@ class ChartPanel : public QChartView {
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void DrawPending();
@@ -81,18 +92,31 @@ class ChartPanel : public QChartView {
   void FollowPalette();
   // The title and the legend at the zoom level.
   void FollowZoomLevel();
+  // After a drawing: its titles as drawn, and its legend.
+  void TakeDrawing();
+  // The titles wrapped, the legend placed and each axis's ticks fitted to the chart's size.
+  void FitText();
+  bool FitTitle();
+  bool PlaceLegend();
+  void FitMinimumSize();
 
   friend class ChartDrawQueue;
   std::function<void(QChart*)> pending;
   std::function<void(QChart*)> latest;  // the drawing asked for last
-  QFont normalTitleFont;
-  QFont normalLegendFont;
-  QColor themeText;          // the chart theme's text colour, kept where it stands out from the background
+  QString plainTitle;
+  QGraphicsTextItem* legendText = nullptr;
+  QString legendHtml;
+  QString legendWritten;    // what the legend shows
+  bool fitPending = false;  // the text waits to be fitted to the chart's new size
+  bool fitting = false;
+  bool fontsStale = false;   // the level changed since the fonts were set
   bool atPrintSize = false;  // laid out for a saved or copied picture, not for the screen
-
-  // A small chart leaves out the titles of its vertical axes, so that their numbers stay whole.
-  void FitAxisTitles();
 };
+
+// The font of a chart's labels, axis titles and legend at the zoom level: the desktop's.
+QFont ChartTextFont();
+// The font of a chart's title at the zoom level: the desktop's, bold and a little larger.
+QFont ChartTitleFont();
 
 // The colour of text drawn in chart: wanted where it stands out from the chart's background, else
 // the chart's own text colour.
@@ -100,6 +124,5 @@ QColor ChartText(const QChart* chart, const QColor& wanted);
 // colour, for a line or a mark of chart, made to stand out from the chart's background
 // (Readable of widgets/Contrast.h).
 QColor ChartInk(const QChart* chart, const QColor& colour);
-// Gives axis of chart the zoom level's fonts (its fonts when first dressed are the normal size) and,
-// on a dark background, grid lines that do not glare.
+// Gives axis of chart the zoom level's fonts and, on a dark background, grid lines that do not glare.
 void DressAxis(const QChart* chart, QAbstractAxis* axis);

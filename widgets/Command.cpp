@@ -10,6 +10,9 @@
 
 namespace {
 
+// Where an action keeps the name its picture button shows.
+constexpr char LabelProperty[] = "label";
+
 QAction* MakeAction(QWidget* window, const char* name, const CommandLook& look) {
   auto* action = new QAction(window);
   action->setObjectName(QString::fromLatin1(name));
@@ -19,6 +22,11 @@ QAction* MakeAction(QWidget* window, const char* name, const CommandLook& look) 
   if (look.key) action->setShortcut(QKeySequence(QString::fromLatin1(look.key)));
   const char* spoken = look.name ? look.name : look.hint;
   if (spoken && !look.text) action->setProperty("accessibleName", QString::fromUtf8(spoken));
+  for (const char* label : {look.label, look.text, look.name, look.hint}) {
+    if (!label) continue;
+    action->setProperty(LabelProperty, QString::fromUtf8(label).remove(QChar('&')));
+    break;
+  }
   return action;
 }
 
@@ -54,13 +62,11 @@ QAction* MakeToggleCommand(QWidget* window, const char* name, const CommandLook&
 }
 
 QToolButton* MakeCommandButton(const char* name, QAction* command, QWidget* parent) {
-  auto* button = new QToolButton(parent);
+  auto* button = new ToolbarButton(command->property(LabelProperty).toString(), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setDefaultAction(command);
   Describe(button, command);
-  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  button->setIconSize(QSize(ToolButtonSide - 7, ToolButtonSide - 7));
-  button->setFixedSize(ToolButtonSide, ToolButtonSide);
+  button->Look(false);
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   return button;

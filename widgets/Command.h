@@ -34,8 +34,8 @@ inline constexpr const char* CrossTableShortcut = "Ctrl+Shift+K";
 inline constexpr const char* DiceCountShortcut = "Ctrl+Shift+E";
 
 // What the user sees of a command. text is shown on a button or in a menu (a picture button shows
-// only its picture), hint is the tool tip; either may be null. key is a key sequence in the
-// portable text form ("Ctrl+P"), or null.
+// only its picture, and its name under it where its toolbar has room), hint is the tool tip; either
+// may be null. key is a key sequence in the portable text form ("Ctrl+P"), or null.
 struct CommandLook {
   // What a screen reader calls the command where it shows no text; the hint when null.
   const char* name = nullptr;
@@ -43,6 +43,9 @@ struct CommandLook {
   const char* hint = nullptr;
   QIcon icon = {};
   const char* key = nullptr;
+  // The short name a picture button shows under its picture; the text, the name or the hint when
+  // null, the first of them given.
+  const char* label = nullptr;
 };
 
 // A command of window, named name, that runs run through the gate when triggered. The action
@@ -54,7 +57,8 @@ QAction* MakeCommand(QWidget* window, const char* name, const CommandLook& look,
 QAction* MakeToggleCommand(QWidget* window, const char* name, const CommandLook& look,
                            std::function<void(bool)> toggled);
 
-// The flat picture button of a toolbar that shows command: side ToolButtonSide, no focus.
+// The flat picture button of a toolbar that shows command (a ToolbarButton): side ToolButtonSide at
+// the normal zoom level, no focus.
 QToolButton* MakeCommandButton(const char* name, QAction* command, QWidget* parent);
 
 // The button that shows a command by its text, for the toolbars' text buttons.

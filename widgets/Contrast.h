@@ -6,6 +6,9 @@
 
 // The least contrast of text and of the lines of a chart against their background.
 inline constexpr double TextContrast = 4.5;
+// The least contrast of a toolbar picture's lines and outlines against the toolbar, as the web's
+// accessibility guidelines ask of the parts of a picture that tell what it is.
+inline constexpr double IconContrast = 3.0;
 
 // The relative luminance of colour: 0 for black, 1 for white.
 double RelativeLuminance(const QColor& colour);

@@ -1,11 +1,16 @@
 // The help window.
 #include "widgets/HelpWindow.h"
 
+#include <QAction>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -13,6 +18,7 @@
 
 #include "widgets/Icons.h"
 #include "widgets/ReportMemo.h"
+#include "widgets/Zoom.h"
 
 namespace {
 constexpr int WantedColumns = 110;
@@ -27,16 +33,120 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Tool) {
 
   browser = new QTextBrowser(this);
   browser->setObjectName(QStringLiteral("HelpBrowser"));
+  browser->setAccessibleName(QStringLiteral("Vejledning"));
   browser->setOpenExternalLinks(false);
   LetCaretWalk(browser);
+
+  // Back and forth, wherever the focus is in the help.
+  const auto command = [this](const char* name, const QString& text, QKeySequence::StandardKey key,
+                              void (QTextBrowser::*step)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(text + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
+                       ")");
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, browser, step);
+    addAction(action);
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setDefaultAction(action);
+    button->setAccessibleName(text);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+  };
+  BackButton = command("BackButton", QStringLiteral("Tilbage"), QKeySequence::Back, &QTextBrowser::backward);
+  ForwardButton =
+      command("ForwardButton", QStringLiteral("Frem"), QKeySequence::Forward, &QTextBrowser::forward);
+  connect(browser, &QTextBrowser::backwardAvailable, BackButton->defaultAction(), &QAction::setEnabled);
+  connect(browser, &QTextBrowser::forwardAvailable, ForwardButton->defaultAction(), &QAction::setEnabled);
+
+  auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
+  FindField = new QLineEdit(this);
+  FindField->setObjectName(QStringLiteral("FindField"));
+  FindField->setAccessibleName(QStringLiteral("Find i vejledningen"));
+  FindField->setToolTip(QStringLiteral("Ctrl+F; Enter finder det næste sted, Shift+Enter det forrige"));
+  FindField->setAccessibleDescription(FindField->toolTip());
+  findLabel->setBuddy(FindField);
+  FindResult = new QLabel(this);
+  FindResult->setObjectName(QStringLiteral("FindResult"));
+  auto* find = new QAction(this);
+  find->setObjectName(QStringLiteral("FindAction"));
+  find->setShortcut(QKeySequence::Find);
+  find->setShortcutContext(Qt::WindowShortcut);
+  connect(find, &QAction::triggered, this, [this] {
+    FindField->setFocus(Qt::ShortcutFocusReason);
+    FindField->selectAll();
+  });
+  addAction(find);
+  FindField->installEventFilter(this);
+  connect(FindField, &QLineEdit::textEdited, this, [this] { FindResult->clear(); });
+
+  auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(6, 4, 6, 4);
+  bar->addWidget(BackButton);
+  bar->addWidget(ForwardButton);
+  bar->addSpacing(12);
+  bar->addWidget(findLabel);
+  bar->addWidget(FindField, 1);
+  bar->addWidget(FindResult);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(browser);
+  layout->setSpacing(0);
+  layout->addLayout(bar);
+  layout->addWidget(browser, 1);
+  setTabOrder(browser, FindField);
+  setTabOrder(FindField, BackButton);
+  setTabOrder(BackButton, ForwardButton);
 
+  // The zoom keys of the window the help belongs to work in the help too, for the help is a tool
+  // window of it.
+  FollowZoomInDesktopFont(this);
+  OnLevelChange(this, [this] { FollowLevel(); });
+  resize(Wanted());
+}
+
+QSize HelpWindow::Wanted() const {
   const QFontMetrics metrics(font());
-  wanted = QSize(std::max(metrics.averageCharWidth() * WantedColumns, ReadableHelpWidth),
-                 metrics.lineSpacing() * WantedLines);
-  resize(wanted);
+  return {std::max(metrics.averageCharWidth() * WantedColumns, ReadableHelpWidth),
+          metrics.lineSpacing() * WantedLines};
+}
+
+// The help's font follows the application's; once the new level is in it, the window takes its
+// size for it where the screen has room, and stays on the screen.
+void HelpWindow::FollowLevel() {
+  if (!isVisible()) {
+    resize(Wanted());
+    return;
+  }
+  const QRect available = screen()->availableGeometry();
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize room = available.size().shrunkBy(frame);
+  const QSize size = Wanted().boundedTo(room);
+  resize(size);
+  QRect outer = frameGeometry();
+  outer.setSize(size.grownBy(frame));
+  outer.moveRight(std::min(outer.right(), available.right()));
+  outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+  outer.moveLeft(std::max(outer.left(), available.left()));
+  outer.moveTop(std::max(outer.top(), available.top()));
+  move(outer.topLeft());
+}
+
+bool HelpWindow::FindNext(const QString& text, bool backwards) {
+  if (text.isEmpty()) return false;
+  const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+  bool found = browser->find(text, flags);
+  if (!found) {
+    // From the other end once more.
+    const QTextCursor kept = browser->textCursor();
+    browser->moveCursor(backwards ? QTextCursor::End : QTextCursor::Start);
+    found = browser->find(text, flags);
+    if (!found) browser->setTextCursor(kept);
+  }
+  FindResult->setText(found ? QString() : QStringLiteral("Ikke fundet"));
+  return found;
 }
 
 QRect PlaceBeside(const QRect& asker, QSize wanted, const QRect& available, int minWidth) {
@@ -72,6 +182,7 @@ void HelpWindow::ShowFirstPage(QWidget* asker) {
     windowHandle()->setTransientParent(parent->windowHandle());
   }
   browser->setSource(QUrl(QString::fromLatin1(HelpDocument)));
+  browser->clearHistory();
   browser->verticalScrollBar()->setValue(0);
   browser->horizontalScrollBar()->setValue(0);
   if (!isVisible() && owner && owner != this) PlaceBesideOwner(owner);
@@ -89,7 +200,7 @@ void HelpWindow::PlaceBesideOwner(QWidget* owner) {
   if (frame.isNull() && ownerWindow) frame = ownerWindow->frameMargins();
   const QRect available = owner->screen()->availableGeometry();
   const int least = std::min(ReadableHelpWidth, available.width()) + frame.left() + frame.right();
-  const QRect placed = PlaceBeside(asker, wanted.grownBy(frame), available, least);
+  const QRect placed = PlaceBeside(asker, Wanted().grownBy(frame), available, least);
   setGeometry(placed.marginsRemoved(frame));
 }
 
@@ -99,4 +210,16 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+// Enter in the find field finds the next place, Shift+Enter the one before.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FindField && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      FindNext(FindField->text(), key->modifiers() & Qt::ShiftModifier);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }

@@ -1,12 +1,16 @@
 // The program's help: the Danish help document in a window of its own that stays over the window
-// that asked for it.
+// that asked for it. Alt+Left and Alt+Right (and the buttons "Tilbage" and "Frem") go back and forth
+// between the places its links led to, Ctrl+F finds a word, and its text follows the zoom level.
 #pragma once
 
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
 class QTextBrowser;
+class QToolButton;
 
 inline constexpr char HelpDocument[] = "qrc:/help/zerbo.html";
 
@@ -32,13 +36,27 @@ class HelpWindow : public QWidget {
   // read and scrolled while the dialog is open.
   void ShowFirstPage(QWidget* asker);
 
+  QTextBrowser* Browser() const { return browser; }
+  QToolButton* BackButton;
+  QToolButton* ForwardButton;
+  QLineEdit* FindField;  // the word to find; Ctrl+F comes to it, Enter finds the next place
+  QLabel* FindResult;    // says when the word is not in the help
+
+  // The next place of text after the cursor (before it, backwards), from the top again after the
+  // last (from the end before the first); false when the help has none.
+  bool FindNext(const QString& text, bool backwards = false);
+
  protected:
   // Escape closes the help.
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PlaceBesideOwner(QWidget* owner);
+  // The size the help takes where the screen has room, in its font at the zoom level.
+  QSize Wanted() const;
+  // A new zoom level: the help's size for it, kept on the screen.
+  void FollowLevel();
 
   QTextBrowser* browser;
-  QSize wanted;  // the size the help takes where the screen has room
 };

@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "widgets/KeyboardRoutes.h"
+#include "widgets/Zoom.h"
+#include "widgets/ZoomedWindow.h"
 
 ModalWindow::ModalWindow(const char* name, const QString& caption, QWidget* owner, EnterElsewhere enter)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -15,11 +17,21 @@ ModalWindow::ModalWindow(const char* name, const QString& caption, QWidget* owne
       routes(new KeyboardRoutes(this)) {
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
+  AddZoomKeys(this);
 }
 
 void ModalWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
+  // The window's own font is set once it is made: it follows the level from its first showing,
+  // when its content goes into the scroll area and it takes its size for the level.
+  if (!shownOnce) {
+    shownOnce = true;
+    ZoomedWindow* zoomed = ZoomedWindow::Of(this);
+    zoomed->Start(true);
+    zoomed->Fit();
+    adjustPosition(parentWidget());
+  }
   // Tool buttons answer only Space; a focused one is pressed by Enter as well, like a push button.
   for (QToolButton* button : findChildren<QToolButton*>()) button->installEventFilter(this);
   routes->Attach();

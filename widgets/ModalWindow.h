@@ -3,6 +3,9 @@
 // asks. FormActivate runs at every showing, after which the fields' undo histories begin anew,
 // FormClose when it closes, Enter on a focused button presses that button, and the keyboard routes
 // of KeyboardRoutes (F6, PageUp/PageDown, Ctrl+R) hold.
+// The zoom keys (widgets/Zoom.h) work in it, and from its first showing it follows the zoom level as
+// a whole (widgets/ZoomedWindow.h): it grows with its content up to the screen's work area and
+// scrolls beyond it.
 #pragma once
 
 #include <QDialog>
@@ -34,6 +37,7 @@ class ModalWindow : public QDialog {
  private:
   EnterElsewhere enter;
   KeyboardRoutes* routes;
+  bool shownOnce = false;
 };
 
 // Begins a new undo history in every one-line field of window, keeping its text, cursor and

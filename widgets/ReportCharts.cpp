@@ -19,8 +19,8 @@
 
 #include "engine/Fractions.h"
 #include "engine/NumberFormat.h"
+#include "widgets/ChartFit.h"
 #include "widgets/ChartPanel.h"
-#include "widgets/Zoom.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ const QColor RangeColour(240, 150, 20);
 const QColor MiddleColour(110, 40, 150);
 const QColor EventColours[] = {QColor(60, 110, 200), QColor(30, 140, 60), QColor(150, 60, 170)};
 
-// About the width of the labels of the vertical axes on either side of a chart, in pixels at the
-// normal zoom level.
-constexpr double VerticalAxesWidth = 110;
-// About the height of a chart's title, the labels and title of its bottom axis and its legend, in
-// pixels at the normal zoom level.
-constexpr double AxisTitlesHeight = 100;
 // Half the width of a bar, in values.
 constexpr double BarHalfWidth = 0.4;
 // The most marks a request makes: the left and the middle range.
@@ -51,17 +45,6 @@ QPen Outline(const QColor& colour) {
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// A tick step of 1, 2 or 5 times a power of ten that puts at most most ticks over span, and at
-// least least.
-double NiceStep(double span, int most, double least) {
-  const double raw = std::max(span / most, least);
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0}) {
-    if (m * power >= raw) return m * power;
-  }
-  return 10.0 * power;
-}
 
 // One drawing into a chart. It keeps the chart's axes and series between drawings, for Qt Charts
 // leaves graphics behind of every axis or series removed from a chart, and making them anew costs
@@ -149,31 +132,26 @@ QValueAxis* TitledAxis(Drawing& drawing, Qt::Alignment alignment, const QString&
   return axis;
 }
 
-// A titled axis with ticks fixed ticks and labels written with format.
-QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, int ticks,
-                            const QString& format) {
-  QValueAxis* axis = TitledAxis(drawing, alignment, title);
-  axis->setTickType(QValueAxis::TicksFixed);
-  axis->setTickCount(ticks);
-  axis->setLabelFormat(format);
+// The bottom axis of whole numbers (values, throw numbers, runs) from low to high, at most ten
+// labels, as many as stand apart in the chart's width (widgets/ChartFit.h).
+QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, double high) {
+  QValueAxis* axis = TitledAxis(drawing, Qt::AlignBottom, title);
+  SetTickRule(axis, {.low = low, .high = high, .least = 1.0, .most = 10});
   return axis;
 }
 
-// The bottom axis of whole numbers (values, throw numbers, runs) from low to high.
-QValueAxis* WholeNumberAxis(Drawing& drawing, const QString& title, double low, double high) {
-  QValueAxis* axis = TitledAxis(drawing, Qt::AlignBottom, title);
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0.0);
-  // As many labels as stand apart in the chart's width beside its vertical axes, at most ten: Qt
-  // Charts would cut labels that touch short, and measures them over and over to do it.
-  const QFontMetricsF metrics(axis->labelsFont());
-  const double labelRoom =
-      metrics.horizontalAdvance(QString::number(std::llround(high))) + 1.5 * metrics.height();
-  const double width = drawing.chart->size().width() - Zoom::Shared().Scaled(VerticalAxesWidth);
-  const int labels = std::clamp(static_cast<int>(width / labelRoom), 2, 10);
-  axis->setTickInterval(NiceStep(high - low, labels, 1.0));
-  axis->setLabelFormat(QStringLiteral("%d"));
-  axis->setRange(low, high);
+// A probability from 0 to 1 on the axis at alignment, at most six labels, the ends labelled.
+QValueAxis* ProbabilityAxis(Drawing& drawing, Qt::Alignment alignment, const QString& title, double high,
+                            double least, int decimals) {
+  QValueAxis* axis = TitledAxis(drawing, alignment, title);
+  SetTickRule(axis, {.low = 0.0,
+                     .high = high,
+                     .least = least,
+                     .most = 6,
+                     .roundEnds = true,
+                     .floor = 0.0,
+                     .ceiling = 1.0,
+                     .decimals = decimals});
   return axis;
 }
 
@@ -225,22 +203,13 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
   QValueAxis* x = WholeNumberAxis(drawing, xTitle, bars.front().Value - margin, bars.back().Value + margin);
   double highest = 0.0;
   for (const ChartBar& bar : bars) highest = std::max(highest, bar.Probability);
-  // Ticks of a round step up to a little over the highest bar, as many as stand well apart in the
-  // chart's height (two to six steps), with as many decimals as the step needs, and no more.
-  const double labelHeight = 3 * QFontMetricsF(x->labelsFont()).height();
-  const int steps = std::clamp(
-      static_cast<int>((chart->size().height() - Zoom::Shared().Scaled(AxisTitlesHeight)) / labelHeight), 2,
-      6);
-  const double tickStep = NiceStep(highest * 1.05, steps, 1e-9);
-  const int ticks = std::max(1, static_cast<int>(std::ceil(highest * 1.05 / tickStep - 1e-9)));
-  const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(tickStep) + 1e-9)));
-  QValueAxis* y = ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"), ticks + 1,
-                                  QStringLiteral("%.%1f").arg(decimals));
-  y->setRange(0.0, ticks * tickStep);
+  // Ticks of a round step up to a little over the highest bar, with as many decimals as the step
+  // needs, and no more.
+  QValueAxis* y = ProbabilityAxis(drawing, Qt::AlignLeft, QStringLiteral("Sandsynlighed"),
+                                  std::min(1.0, highest * 1.05), 1e-9, 0);
   NameInColour(chart, y, BarColour);
   QValueAxis* cumulativeAxis =
-      ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 6, QStringLiteral("%.1f"));
-  cumulativeAxis->setRange(0.0, 1.0);
+      ProbabilityAxis(drawing, Qt::AlignRight, QStringLiteral("Kumuleret"), 1.0, 0.1, 1);
   NameInColour(chart, cumulativeAxis, CumulativeColour);
 
   auto* all = drawing.Kept<QAreaSeries>(QStringLiteral("bars"), x, y);
@@ -276,7 +245,8 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
   HideFromLegend(chart, cumulative);
 
   auto* meanLine = drawing.Kept<QLineSeries>(QStringLiteral("mean"), x, y);
-  meanLine->replace({QPointF(mean, 0.0), QPointF(mean, y->max())});
+  // Up to the top of the plot, wherever the axis's ticks end: the plot cuts the line there.
+  meanLine->replace({QPointF(mean, 0.0), QPointF(mean, 1.0)});
   meanLine->setName(meanName);
   meanLine->setPen(QPen(ChartInk(chart, MeanColour), 2, Qt::DashLine));
 }
@@ -284,19 +254,17 @@ void ShowBars(Drawing& drawing, const std::vector<ChartBar>& bars, bool separate
 QString RangeText(int64_t first, int64_t last) { return QStringLiteral("%1 .. %2").arg(first).arg(last); }
 
 // The left axis of the relative frequency over range, with ticks of a round step, as many as
-// stand well apart in the chart's height (two to ten).
+// stand apart in the chart's height (at most ten), both ends labelled.
 QValueAxis* FrequencyAxis(Drawing& drawing, const ChartRange& range) {
   QValueAxis* axis = TitledAxis(drawing, Qt::AlignLeft, QStringLiteral("Relativ hyppighed"));
-  const double labelHeight = 2 * QFontMetricsF(axis->labelsFont()).height();
-  const int most =
-      std::clamp(static_cast<int>((drawing.chart->size().height() - Zoom::Shared().Scaled(AxisTitlesHeight)) /
-                                  labelHeight),
-                 2, 10);
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0.0);
-  axis->setTickInterval(NiceStep(range.High - range.Low, most, 0.01));
-  axis->setLabelFormat(QStringLiteral("%.2f"));
-  axis->setRange(range.Low, range.High);
+  SetTickRule(axis, {.low = range.Low,
+                     .high = range.High,
+                     .least = 0.01,
+                     .most = 10,
+                     .roundEnds = true,
+                     .floor = 0.0,
+                     .ceiling = 1.0,
+                     .decimals = 2});
   return axis;
 }
 

@@ -2,28 +2,20 @@
 #include "widgets/ToolWindow.h"
 
 #include <QLabel>
-#include <QScreen>
 
 #include "widgets/Icons.h"
-#include "widgets/Zoom.h"
+#include "widgets/ZoomedWindow.h"
 
 ToolWindow::ToolWindow(const char* name, const QString& caption, QWidget* owner)
     : ModalWindow(name, caption, owner, EnterElsewhere::DoesNothing) {
   setWindowIcon(ProgramIcon());
   setSizeGripEnabled(true);
-  AddZoomKeys(this);
 }
 
 void FitOnScreen(QWidget* window, QSize preferred) {
-  const QScreen* screen = window->screen();
-  if (!screen) {
-    window->resize(preferred);
-    return;
-  }
-  QSize frame = window->frameGeometry().size() - window->size();
-  if (frame.width() <= 0 || frame.height() <= 0) frame = QSize(8, 32);  // before the first showing
-  const QSize room = screen->availableGeometry().size() - frame;
-  window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint()));
+  ZoomedWindow* zoomed = ZoomedWindow::Of(window);
+  zoomed->SetPreferredSize(preferred);
+  zoomed->Fit();
 }
 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {

@@ -1,5 +1,4 @@
-// A modal tool window: the program's icon, a size grip, the zoom keys (widgets/Zoom.h), and Enter
-// presses only a focused button.
+// A modal tool window: the program's icon, a size grip, and Enter presses only a focused button.
 #pragma once
 
 #include <QSize>
@@ -18,5 +17,6 @@ class ToolWindow : public ModalWindow {
 // A label named name, showing text.
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent);
 
-// The window's size for showing: preferred, but never larger than the screen's free area.
+// The window's size for showing: preferred at the normal zoom level, scaled at another, never
+// smaller than its content needs nor larger than the screen's free area (widgets/ZoomedWindow.h).
 void FitOnScreen(QWidget* window, QSize preferred);

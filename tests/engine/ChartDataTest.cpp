@@ -395,7 +395,7 @@ TEST(RunningChart, SampledThrowsKeepTheStartAndTheEnd) {
   }
 }
 
-TEST(RunningChart, RangeHoldsTheBandsAndTheSettledFrequencies) {
+TEST(RunningChart, RangeHoldsTheBandsAndTheWholeRunFromZero) {
   AppState s;
   LowerDieThreeReported(s);
   RunningChartData chart = StartRunningChart(s);
@@ -410,9 +410,23 @@ TEST(RunningChart, RangeHoldsTheBandsAndTheSettledFrequencies) {
     EXPECT_LE(range.Low, chart.Events[0].Band[i].Lo / n);
     EXPECT_GE(range.High, chart.Events[0].Band[i].Hi / n);
   }
-  for (size_t i = BandFrom - 1; i < run.Running[0].size(); ++i) {
+  EXPECT_EQ(range.Low, 0.0);
+  for (size_t i = 0; i < run.Running[0].size(); ++i) {
     const double frequency = run.Running[0][i] / (i + 1.0);
-    EXPECT_LE(range.Low, frequency);
-    EXPECT_GE(range.High, frequency);
+    EXPECT_GE(range.High, frequency) << "after throw " << i + 1;
   }
+}
+
+// A first throw that hits is a frequency of 1: the range goes up to 1, however low the event's
+// probability and its band.
+TEST(RunningChart, RangeHoldsAHitOnTheFirstThrow) {
+  AppState s;
+  LowerDieThreeReported(s);
+  RunningChartData chart = StartRunningChart(s);
+  BeginRunningRun(chart, 10);
+  RunningCounts counts(1);
+  counts[0] = {1, 1, 1, 2};  // four throws so far, hits on the first and the fourth
+  UpdateRunningRun(chart, counts);
+  EXPECT_EQ(RunningFrequencyRange(chart).Low, 0.0);
+  EXPECT_EQ(RunningFrequencyRange(chart).High, 1.0);
 }

@@ -19,7 +19,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "GuiTestSupport.h"
 #include "LineLists.h"
@@ -336,6 +338,38 @@ class ChartWindowTest : public QObject {
     f->hide();
     Show(f);
     QVERIFY(ScatterPoints(f->Chart, 0).isEmpty());
+  }
+
+  // The runs' chart under the running chart has half the height, and after runs of 50, 10 and 200
+  // throws labels at least three ticks of its frequency axis, both ends among them; the running
+  // chart's axis goes from 0 up over every frequency of the runs, their first throws too.
+  void simulationChartsShareTheHeightAndLabelTheirRanges() {
+    TwoEvents();
+    TForm8* f = program->Form8();
+    Show(f);
+    for (const char* throws : {"50", "10", "200"}) Enter(f->Edit1, throws);
+    Drawn(f->Chart);
+    Drawn(f->RunningChart);
+    QVERIFY2(f->Chart->height() >= 0.45 * (f->Chart->height() + f->RunningChart->height()),
+             qPrintable(QStringLiteral("%1 of %2").arg(f->Chart->height()).arg(f->Charts->height())));
+    const auto* runs = qobject_cast<QValueAxis*>(f->Chart->chart()->axes(Qt::Vertical).first());
+    QVERIFY(runs);
+    const double step = runs->tickInterval();
+    const int labelled =
+        static_cast<int>(std::floor(runs->max() / step + 1e-9) - std::ceil(runs->min() / step - 1e-9)) + 1;
+    QVERIFY2(labelled >= 3,
+             qPrintable(QStringLiteral("%1 .. %2 by %3").arg(runs->min()).arg(runs->max()).arg(step)));
+    QCOMPARE(std::fmod(runs->max() / step + 1e-9, 1.0) < 1e-6, true);  // the top is a tick
+    const auto* running = qobject_cast<QValueAxis*>(f->RunningChart->chart()->axes(Qt::Vertical).first());
+    QVERIFY(running);
+    QCOMPARE(running->min(), 0.0);
+    double highest = 0;
+    for (const RunningRun& run : f->Running().Runs) {
+      for (const std::vector<int32_t>& counts : run.Counts) {
+        for (size_t n = 0; n < counts.size(); ++n) highest = std::max(highest, counts[n] / (n + 1.0));
+      }
+    }
+    QVERIFY(running->max() >= highest);
   }
 
   // A click, a drag or a right click on a chart that waits, transparent, for its drawing.

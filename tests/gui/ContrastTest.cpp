@@ -10,6 +10,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QStyle>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "engine/Distribution.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
+#include "tests/gui/Palettes.h"
 #include "tests/gui/WindowTestMain.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
@@ -33,36 +35,10 @@
 
 namespace {
 
-// A dark desktop palette, as a dark theme gives it: light text on dark fields and windows.
-QPalette DarkPalette() {
-  QPalette p;
-  const QColor window(45, 45, 48);
-  const QColor base(30, 30, 30);
-  const QColor text(230, 230, 230);
-  p.setColor(QPalette::Window, window);
-  p.setColor(QPalette::WindowText, text);
-  p.setColor(QPalette::Base, base);
-  p.setColor(QPalette::AlternateBase, window);
-  p.setColor(QPalette::Text, text);
-  p.setColor(QPalette::Button, QColor(55, 55, 60));
-  p.setColor(QPalette::ButtonText, text);
-  p.setColor(QPalette::BrightText, Qt::white);
-  p.setColor(QPalette::ToolTipBase, window);
-  p.setColor(QPalette::ToolTipText, text);
-  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-  p.setColor(QPalette::Highlight, QColor(38, 79, 120));
-  p.setColor(QPalette::HighlightedText, Qt::white);
-  p.setColor(QPalette::Light, QColor(80, 80, 85));
-  p.setColor(QPalette::Midlight, QColor(65, 65, 70));
-  p.setColor(QPalette::Mid, QColor(40, 40, 42));
-  p.setColor(QPalette::Dark, QColor(20, 20, 22));
-  p.setColor(QPalette::Shadow, Qt::black);
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
-  return p;
-}
-
 QString Name(const QColor& colour) { return colour.name(QColor::HexArgb); }
+
+// The share of a picture's outline that must stand out.
+constexpr double LeastOutlineShare = 0.75;
 
 // What is painted behind widget: the background of the nearest widget, itself or a parent, that
 // fills its own, or its window's.
@@ -135,6 +111,41 @@ QList<Pair> ChartColours(const ChartPanel* panel) {
     }
   }
   return pairs;
+}
+
+// How much of a toolbar picture's outline stands out from the toolbar by IconContrast: of the
+// picture's pixels that border on its background (drawn ones beside clear ones), the share whose
+// colour, as drawn there, does. The colour of an antialiased edge is its line's; the smallest marks
+// and the corners where a line meets a fill fall short, a faint picture all round.
+double OutlineShare(const QIcon& icon, QSize size, const QColor& background) {
+  const QImage picture =
+      icon.pixmap(size, 1.0, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+  constexpr int Drawn = 64;
+  int edge = 0;
+  int standing = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qAlpha(picture.pixel(x, y)) < Drawn) continue;
+      bool border = false;
+      for (const QPoint& step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const QPoint at = QPoint(x, y) + step;
+        border = border || !picture.rect().contains(at) || qAlpha(picture.pixel(at)) < Drawn;
+      }
+      if (!border) continue;
+      ++edge;
+      QColor colour(picture.pixel(x, y));
+      colour.setAlpha(255);
+      if (ContrastRatio(colour, background) >= IconContrast) ++standing;
+    }
+  }
+  return edge == 0 ? 0.0 : static_cast<double>(standing) / edge;
+}
+
+// What a button's picture stands on: the toolbar behind a flat button, the button's own face else.
+QColor IconGround(const QAbstractButton* button) {
+  const auto* tool = qobject_cast<const QToolButton*>(button);
+  return tool && tool->autoRaise() ? Behind(button->parentWidget())
+                                   : button->palette().color(QPalette::Button);
 }
 
 }  // namespace
@@ -282,6 +293,44 @@ class ContrastTest : public QObject {
     CheckAll(oneEvent);
     for (QWidget* w : oneEvent.mid(1)) w->hide();
     CheckAll(TwoEventWindows());
+  }
+
+  // Every picture of a toolbar or button of the windows stands out from what is behind it by 3:1
+  // (WCAG's non-text contrast) along most of its outline, on a light and a dark desktop alike, the
+  // pictures following a change of the palette.
+  void toolbarPicturesStandOut_data() {
+    QTest::addColumn<QString>("palette");
+    QTest::newRow("light") << "light";
+    QTest::newRow("dark") << "dark";
+    QTest::newRow("dark, switched to with the windows open") << "dark later";
+  }
+
+  void toolbarPicturesStandOut() {
+    QFETCH(QString, palette);
+    if (palette == "dark") QApplication::setPalette(DarkPalette());
+    program = StartedProgram();
+    QList<QWidget*> windows = ReportWindows();
+    windows << program->Form7() << program->Form5();
+    if (palette == "dark later") QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();  // the widgets take the new palette
+    QStringList faint;
+    int pictures = 0;
+    for (QWidget* window : windows) {
+      window->show();
+      for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || !button->isVisible() || !button->isEnabled() ||
+            button->icon().isNull())
+          continue;
+        ++pictures;
+        const double share = OutlineShare(button->icon(), button->iconSize(), IconGround(button));
+        if (share < LeastOutlineShare)
+          faint << QStringLiteral("%1/%2 %3")
+                       .arg(window->objectName(), button->objectName())
+                       .arg(share, 0, 'f', 2);
+      }
+    }
+    QVERIFY(pictures > 20);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
   }
 
   // The main window's area around the result window and the result window take the palette's

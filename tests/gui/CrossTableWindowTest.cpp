@@ -227,10 +227,12 @@ class CrossTableWindowTest : public QObject {
     const int text = QFontInfo(w->CrossMemo->font()).pixelSize();
     Zoom::Shared().In();
     Zoom::Shared().In();
+    QTRY_VERIFY(!Zoom::Shared().TurnsPending());  // every window takes the level in a turn of its own
     QVERIFY(w->Tree->sizeHint().width() > tree.width());
     QVERIFY(w->Tree->sizeHint().height() > tree.height());
     QVERIFY(QFontInfo(w->CrossMemo->font()).pixelSize() > text);
     Zoom::Shared().Reset();
+    QTRY_VERIFY(!Zoom::Shared().TurnsPending());
     QCOMPARE(w->Tree->sizeHint(), tree);
   }
 

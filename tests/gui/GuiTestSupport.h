@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -28,6 +29,8 @@
 #include "tools/Unit9.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/PassQueue.h"
+#include "widgets/Zoom.h"
 
 // A started program with the splash over, as a user finds it after three seconds.
 inline std::unique_ptr<Program> StartedProgram() {
@@ -80,6 +83,22 @@ inline void SaveAs(QFileDialog* dialog, const QString& name) {
     completer->popup()->hide();
   buttons->button(QDialogButtonBox::Save)->click();
 }
+
+// Until every window has taken the zoom level: the one the key was pressed in at once, the others
+// each in a pass of the event loop of its own.
+[[nodiscard]] inline bool AllAtTheLevel() {
+  return QTest::qWaitFor([] { return !Zoom::Shared().TurnsPending() && !PassQueue::Pending(); }, 20000);
+}
+
+// The zoom level percent, from the level there is, and every window at it.
+[[nodiscard]] inline bool SetZoomLevel(int percent) {
+  while (Zoom::Shared().Percent() < percent) Zoom::Shared().In();
+  while (Zoom::Shared().Percent() > percent) Zoom::Shared().Out();
+  return AllAtTheLevel();
+}
+
+// The height in pixels of widget's text.
+inline int TextPixels(const QWidget* widget) { return QFontInfo(widget->font()).pixelSize(); }
 
 // Waits until the chart is drawn; it is drawn after the window has painted the report.
 inline void Drawn(const ChartPanel* chart) {

@@ -1,7 +1,12 @@
 // The help window: where it opens beside the window that asked for it, at a readable width, kept
-// over that window, and Escape.
+// over that window, and Escape; back and forth between the places its links lead to, finding a
+// word, and its text at the zoom level.
+#include <QFontInfo>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QWindow>
 
 #include "GuiTestSupport.h"
@@ -9,6 +14,8 @@
 #include "tests/gui/WindowTestMain.h"
 #include "widgets/FilteredLineEdit.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/PassQueue.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -129,6 +136,96 @@ class HelpWindowTest : public QObject {
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
     QVERIFY(program->Form1()->isVisible());
+  }
+  // A link leads on in the help; Alt+Left goes back to where it was read, Alt+Right forth again,
+  // and the buttons do the same; wherever the focus is in the help. Opened again, the help has no
+  // way back.
+  void backAndForthBetweenTheLinksPlaces() {
+    auto program = StartedProgram();
+    QTest::keyClick(program->Form1(), Qt::Key_F1);
+    auto* help = Find<HelpWindow>(program->Form1(), "HelpWindow");
+    QVERIFY(help && WaitForKeyWindow(help));
+    QTextBrowser* browser = help->Browser();
+    QVERIFY(!help->BackButton->isEnabled() && !help->ForwardButton->isEnabled());
+    const QUrl first = browser->source();
+    browser->setSource(QUrl(first.toString() + QStringLiteral("#ventetid")));
+    QTRY_VERIFY(help->BackButton->isEnabled());
+    const int there = browser->verticalScrollBar()->value();
+    QVERIFY(there > 0);
+    help->FindField->setFocus();
+    QTest::keyClick(help->FindField, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(browser->source(), first);
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QVERIFY(help->ForwardButton->isEnabled());
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(browser->source().fragment(), QStringLiteral("ventetid"));
+    help->BackButton->click();
+    QCOMPARE(browser->source(), first);
+    help->ForwardButton->click();
+    QCOMPARE(browser->source().fragment(), QStringLiteral("ventetid"));
+    help->close();
+    QTest::keyClick(program->Form1(), Qt::Key_F1);
+    QVERIFY(!help->BackButton->isEnabled());
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    help->close();
+  }
+
+  // Ctrl+F goes to the find field, Enter finds the word's next place from the text cursor on, over
+  // the end to the top again, and Shift+Enter the one before; a word the help does not hold is
+  // said to be missing.
+  void ctrlFFindsAWord() {
+    auto program = StartedProgram();
+    QTest::keyClick(program->Form1(), Qt::Key_F1);
+    auto* help = Find<HelpWindow>(program->Form1(), "HelpWindow");
+    QVERIFY(help && WaitForKeyWindow(help));
+    QTextBrowser* browser = help->Browser();
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), help->FindField);
+    QTest::keyClicks(help->FindField, "konfidensinterval");
+    QTest::keyClick(help->FindField, Qt::Key_Return);
+    const QTextCursor first = browser->textCursor();
+    QCOMPARE(first.selectedText().toLower(), QStringLiteral("konfidensinterval"));
+    QTest::keyClick(help->FindField, Qt::Key_Return);
+    const QTextCursor second = browser->textCursor();
+    QCOMPARE(second.selectedText().toLower(), QStringLiteral("konfidensinterval"));
+    QVERIFY(second.position() != first.position());
+    QTest::keyClick(help->FindField, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(browser->textCursor().position(), first.position());
+    QVERIFY(help->FindResult->text().isEmpty());
+    // Past the last place, the first again.
+    int presses = 0;
+    do {
+      QTest::keyClick(help->FindField, Qt::Key_Return);
+    } while (browser->textCursor().position() != first.position() && ++presses < 200);
+    QCOMPARE(browser->textCursor().position(), first.position());
+    QVERIFY(presses > 1);
+    help->FindField->selectAll();
+    QTest::keyClicks(help->FindField, "xyzzy");
+    QTest::keyClick(help->FindField, Qt::Key_Return);
+    QCOMPARE(help->FindResult->text(), QStringLiteral("Ikke fundet"));
+    help->close();
+  }
+
+  // The help's text follows the zoom level, and the help grows with it, within the screen.
+  void followsTheZoomLevel() {
+    Zoom::Shared().Reset();
+    auto program = StartedProgram();
+    QTest::keyClick(program->Form1(), Qt::Key_F1);
+    auto* help = Find<HelpWindow>(program->Form1(), "HelpWindow");
+    QVERIFY(help && WaitForKeyWindow(help));
+    const int normal = QFontInfo(help->Browser()->font()).pixelSize();
+    const QSize size = help->size();
+    QTest::keyClick(help->FindField, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(help->FindField, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(AllAtTheLevel());
+    QCOMPARE(Zoom::Shared().Percent(), 125);
+    QCOMPARE(QFontInfo(help->Browser()->font()).pixelSize(), static_cast<int>(std::lround(normal * 1.25)));
+    const QRect available = help->screen()->availableGeometry();
+    QVERIFY(help->width() >= std::min(size.width(), available.width()) &&
+            help->height() <= available.height());
+    Zoom::Shared().Reset();
+    help->close();
   }
 };
 

@@ -1,5 +1,6 @@
 // Drives the program through its windows on a real X display and saves screenshots, so the
-// layout can be looked at: xvfb-run -s "-screen 0 1280x800x24" ./LookTour <folder>
+// layout can be looked at: xvfb-run -s "-screen 0 1280x800x24" ./LookTour <folder> [zoom] [dark],
+// zoom a level in percent (100 unless given), dark for the dark desktop palette.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "result/Unit2.h"
+#include "tests/gui/Palettes.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
 #include "tools/Unit6.h"
@@ -29,6 +31,7 @@
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/Zoom.h"
 
 namespace {
 
@@ -81,8 +84,13 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   PrepareApplication(application);
   folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+  const int zoom = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : NormalZoom;
+  if (argc > 3 && QString::fromLocal8Bit(argv[3]) == "dark") QApplication::setPalette(DarkPalette());
   Program program;
   program.Start();
+  while (Zoom::Shared().Percent() < zoom && Zoom::Shared().Percent() < ZoomLevels[std::size(ZoomLevels) - 1])
+    Zoom::Shared().In();
+  while (Zoom::Shared().Percent() > zoom && Zoom::Shared().Percent() > ZoomLevels[0]) Zoom::Shared().Out();
   TForm1* form1 = program.Form1();
   TForm2* form2 = program.Form2();
   auto command = [form1](const char* name) { return [=] { form1->findChild<QAction*>(name)->trigger(); }; };

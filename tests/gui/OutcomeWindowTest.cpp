@@ -1,6 +1,7 @@
 // The outcome window: opened from the result window after a one-event and a two-event report and
 // from the distribution window for a row, with the report's totals, the drawing of A and B, the
 // dice pictures, its size, and the shared state left exactly as it was.
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "engine/Distribution.h"
@@ -229,6 +231,39 @@ class OutcomeWindowTest : public QObject {
     QVERIFY(w->NeitherBox->width() >= w->NeitherBox->sizeHint().width());
     QVERIFY(w->DiceBox->width() >= w->DiceBox->sizeHint().width());
     QVERIFY(w->OutcomeMemo->width() >= 300);
+    w->close();
+  }
+  // With the dice pictures, the column heads stand over their columns: their text begins where a
+  // row's does, after a row's room of dice; the explanation wraps to the window, in the report and
+  // in the pictures, so neither needs a scroll bar across at the window's opening width.
+  void headsOverTheirColumnsAndTheExplanationWrapped() {
+    ReportSumSevenAndMaxSix();
+    OutcomeWindow* w = program->Outcomes();
+    OutcomeRequest request;
+    request.source = OutcomeSource::TwoEvents;
+    request.dice = 6;
+    request.event = MakeEvent({.pattern = "aabb0/ab-66", .sum = "15..25"});
+    request.eventB = MakeEvent({.pattern = "6-5", .sum = "15..25"});
+    w->NeitherBox->setChecked(true);
+    w->Load(request);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->OutcomeMemo->horizontalScrollBar()->maximum(), 0);
+    w->DiceBox->setChecked(true);
+    QTRY_VERIFY(!w->PicturesPending());
+    QTextDocument* pictures = w->DicePictures->document();
+    QTextBlock heads;
+    QTextBlock row;
+    for (QTextBlock block = pictures->begin(); block.isValid(); block = block.next()) {
+      if (block.text().endsWith(QString::fromUtf8(OutcomeColumnHeads).trimmed())) heads = block;
+      if (!row.isValid() && heads.isValid() && block.text().contains(QStringLiteral("   1 1 "))) row = block;
+    }
+    QVERIFY(heads.isValid() && row.isValid());
+    w->DicePictures->document()->documentLayout()->blockBoundingRect(row);  // laid out
+    const auto textStart = [](const QTextBlock& block) { return block.layout()->lineAt(0).cursorToX(1); };
+    QCOMPARE(textStart(heads), textStart(row));
+    QVERIFY(textStart(row) > 6 * 18);  // after the six dice
+    QTRY_COMPARE(w->DicePictures->horizontalScrollBar()->maximum(), 0);
     w->close();
   }
 };

@@ -1,24 +1,39 @@
-// The shared zoom level of the reports' text: its keys wherever the focus is in a report window, one
-// level for every window's memos and charts, Ctrl+0, the limits, the fields' own keys, windows made
-// later, the throw checkers' examples and Ctrl+wheel.
+// The shared zoom level of the program's text: its keys wherever the focus is in a window, one level
+// for every window's memos and charts, Ctrl+0, the limits, the fields' own keys, windows made later,
+// the throw checkers' examples and Ctrl+wheel; the dialogs' fields, labels and buttons, the menus and
+// the message boxes with them; the toolbars' pictures and names; and windows that grow with their
+// content up to the screen and scroll beyond it.
 #include <QAbstractAxis>
 #include <QChart>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLegend>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "GuiTestSupport.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit5.h"
 #include "engine/Distribution.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tests/gui/WindowTestMain.h"
 #include "tools/Statunit.h"
+#include "tools/Unit4.h"
 #include "tools/Unit6.h"
 #include "tools/Unit8.h"
 #include "tools/Unit9.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/FilteredLineEdit.h"
+#include "widgets/Fonts.h"
+#include "widgets/PassQueue.h"
+#include "widgets/ToolButtons.h"
 #include "widgets/Zoom.h"
+#include "widgets/ZoomedWindow.h"
 
 namespace {
 
@@ -40,13 +55,15 @@ QList<int> Times(const QList<double>& sizes, double factor) {
   return scaled;
 }
 
-// A key pressed in target, whose window is the active one, as where the user types.
+// A key pressed in target, whose window is the active one, as where the user types, and the
+// windows at the level the key gave.
 void Press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
   if (QApplication::activeWindow() != target->window()) {
     target->window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(target->window()));
   }
   QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  QVERIFY(AllAtTheLevel());
 }
 
 }  // namespace
@@ -147,6 +164,7 @@ class ZoomTest : public QObject {
     QFETCH(int, after);
     ShowReportWindows();
     for (int i = 0; i < before; ++i) Zoom::Shared().In();
+    QVERIFY(AllAtTheLevel());
     TStatForm* stat = program->StatForm();
     QWidget* target = place == "field"    ? static_cast<QWidget*>(stat->Edit1)
                       : place == "report" ? static_cast<QWidget*>(stat->Memo1)
@@ -205,6 +223,7 @@ class ZoomTest : public QObject {
     program->Form9()->hide();
     program->StatForm()->hide();
     for (int i = 0; i < 3; ++i) Zoom::Shared().In();
+    QVERIFY(AllAtTheLevel());
     QCOMPARE(Zoom::Shared().Percent(), 150);
 
     program = StartedProgram();
@@ -223,10 +242,10 @@ class ZoomTest : public QObject {
   void throwCheckerExamplesFollowWithTheirHeading_data() {
     QTest::addColumn<int>("steps");
     QTest::addColumn<int>("pixels");
-    QTest::newRow("normal") << 0 << 14;
-    QTest::newRow("125 %") << 2 << 18;
-    QTest::newRow("200 %") << 5 << 28;
-    QTest::newRow("60 %") << -4 << 8;
+    QTest::newRow("normal") << 0 << 16;
+    QTest::newRow("125 %") << 2 << 20;
+    QTest::newRow("200 %") << 5 << 32;
+    QTest::newRow("60 %") << -4 << 10;
   }
 
   void throwCheckerExamplesFollowWithTheirHeading() {
@@ -237,6 +256,7 @@ class ZoomTest : public QObject {
     const int normalWidth = checker->Memo1->width();
     for (int i = 0; i < steps; ++i) Zoom::Shared().In();
     for (int i = 0; i > steps; --i) Zoom::Shared().Out();
+    QVERIFY(AllAtTheLevel());
     QCoreApplication::processEvents();  // the layout places the grown memos
     const QFont zoomed = checker->Memo1->font();
     QCOMPARE(zoomed.pixelSize(), pixels);
@@ -258,6 +278,7 @@ class ZoomTest : public QObject {
                qPrintable(QStringLiteral("%1 over %2").arg(letter).arg(memoText)));
     }
     Zoom::Shared().Reset();
+    QVERIFY(AllAtTheLevel());
     QCOMPARE(checker->Memo1->width(), normalWidth);
   }
 
@@ -270,6 +291,7 @@ class ZoomTest : public QObject {
       QWheelEvent wheel(at, surface->mapToGlobal(at), QPoint(), QPoint(0, degrees * 8), Qt::NoButton,
                         Qt::ControlModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(surface, &wheel);
+      QVERIFY(AllAtTheLevel());
     };
     turn(15);
     QCOMPARE(Zoom::Shared().Percent(), 110);
@@ -277,6 +299,131 @@ class ZoomTest : public QObject {
     turn(-30);
     QCOMPARE(Zoom::Shared().Percent(), 90);
     QCOMPARE(program->StatForm()->Memo1->font().pixelSize(), 12);  // 13 * 0.9, rounded
+  }
+  // What the user types into and reads in a dialog grows with the level too: the event dialogs'
+  // fields and labels, the throw checker's answered throws, the waiting time's fields and OK
+  // buttons, in their window's turn, each twice as high at 200 %; a field keeps its width in
+  // characters.
+  void dialogsFieldsLabelsAndButtonsFollow() {
+    LowerDieThreeReported(program->state);
+    TForm3* dialog = program->Form3();
+    TForm4* checker = program->Form4();
+    TStatForm* waiting = program->StatForm();
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog, checker, waiting}) w->show();
+    QTest::keyClicks(checker->Edits[0], "16");
+    QCOMPARE(checker->Edits[0]->text(), QStringLiteral("16 Nej"));
+    auto* diceLabel = qobject_cast<QLabel*>(dialog->Edit2->parentWidget()->findChild<QLabel*>());
+    QVERIFY(diceLabel);
+    const QList<QWidget*> texts = {dialog->Edit2,     dialog->Edit1,  diceLabel,        dialog->BitBtn1,
+                                   checker->Edits[0], waiting->Edit1, waiting->BitBtn1, waiting->Label1};
+    QList<int> normal;
+    for (const QWidget* w : texts) normal << TextPixels(w);
+    const int patternWidth = dialog->Edit1->width();
+    QVERIFY(SetZoomLevel(200));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      QVERIFY2(std::abs(TextPixels(texts[i]) - 2 * normal[i]) <= 1,
+               qPrintable(texts[i]->objectName() + QStringLiteral(" %1 px").arg(TextPixels(texts[i]))));
+    }
+    QVERIFY(dialog->Edit1->width() > 1.8 * patternWidth);
+    QCOMPARE(checker->Edits[0]->text(), QStringLiteral("16 Nej"));
+    QVERIFY(QFontMetrics(checker->Edits[0]->font()).horizontalAdvance(checker->Edits[0]->text()) <
+            checker->Edits[0]->width());
+  }
+
+  // The main window's menus and the message boxes are at the level; at the normal size no window's
+  // text is smaller than the desktop's.
+  void menusAndMessagesFollow() {
+    const int desktop = DesktopPixelSize();
+    QVERIFY(TextPixels(program->Form1()->Filer1) >= desktop);
+    QVERIFY(SetZoomLevel(150));
+    QCOMPARE(TextPixels(program->Form1()->Filer1), static_cast<int>(std::lround(desktop * 1.5)));
+    LowerDieThreeReported(program->state);
+    TForm8* simulation = program->Form8();
+    simulation->show();
+    QVERIFY(WaitForKeyWindow(simulation));
+    int message = 0;
+    WhenModal(QStringLiteral("MessageBox"), [&message](QWidget* box) {
+      message = TextPixels(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+      static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    simulation->Edit1->clear();
+    simulation->SpeedButton4->click();  // no count typed: "Skriv et antal kast"
+    QCOMPARE(message, static_cast<int>(std::lround(desktop * 1.5)));
+  }
+
+  // The toolbars' pictures grow with the text, and from 150 % each command shows its name under
+  // its picture where the window's content still fits the screen with them; the hints stay.
+  void toolbarPicturesAndNames_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("100 %: pictures alone") << 100 << false;
+    QTest::newRow("125 %: pictures alone") << 125 << false;
+    QTest::newRow("150 %: names") << 150 << true;
+    QTest::newRow("200 %: names where the checker has room") << 200 << true;
+  }
+
+  void toolbarPicturesAndNames() {
+    QFETCH(int, level);
+    QFETCH(bool, named);
+    LowerDieThreeReported(program->state);
+    TForm4* checker = program->Form4();
+    checker->show();
+    QVERIFY(SetZoomLevel(level));
+    auto* print = qobject_cast<ToolbarButton*>(checker->SpeedButton1);
+    QVERIFY(print);
+    QCOMPARE(print->iconSize().width(), Zoom::Shared().Pixels(ToolButtonSide - 7));
+    QCOMPARE(print->toolButtonStyle(), named ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    QCOMPARE(print->toolTip(), QStringLiteral("Udskriv"));
+    if (named) {
+      QCOMPARE(print->text(), QStringLiteral("Udskriv"));
+      QCOMPARE(checker->SpeedButton2->text(), QStringLiteral("Overskrift"));
+      QVERIFY(print->width() >= QFontMetrics(print->font()).horizontalAdvance(print->text()));
+    } else {
+      QCOMPARE(print->size(),
+               QSize(Zoom::Shared().Pixels(ToolButtonSide), Zoom::Shared().Pixels(ToolButtonSide)));
+    }
+  }
+
+  // A toolbar too wide for the screen with the names shows the pictures alone: the distribution
+  // window at 300 % on this screen.
+  void noNamesWhereTheScreenHasNoRoom() {
+    program->state.DistributionKind = SumDistribution;
+    program->state.DistributionTitle = "Øjentalsum-fordeling";
+    TForm9* distribution = program->Form9();
+    distribution->show();
+    QVERIFY(SetZoomLevel(300));
+    const QRect screen = distribution->screen()->availableGeometry();
+    if (screen.width() > 1000) QSKIP("a screen with room for the names");
+    QCOMPARE(distribution->SpeedButton1->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  }
+
+  // A window grows with its content up to the screen's work area, and its content scrolls beyond
+  // it: the field the focus goes to is scrolled into view, its text cursor at least.
+  void windowsGrowUpToTheScreenAndThenScroll() {
+    SumSevenAndLowerDieThreeReported(program->state);
+    TForm5* dialog = program->Form5();
+    dialog->show();
+    QVERIFY(WaitForKeyWindow(dialog));
+    const QSize normal = dialog->size();
+    QVERIFY(SetZoomLevel(125));
+    QVERIFY(dialog->width() > normal.width() && dialog->height() > normal.height());
+    QVERIFY(SetZoomLevel(300));
+    const QRect screen = dialog->screen()->availableGeometry();
+    QVERIFY(dialog->width() <= screen.width() && dialog->height() <= screen.height());
+    QScrollArea* scroll = ZoomedWindow::Of(dialog)->ScrollArea();
+    QVERIFY(scroll);
+    const QWidget* content = scroll->widget();
+    if (content->width() <= scroll->viewport()->width() && content->height() <= scroll->viewport()->height())
+      QSKIP("a screen with room for the dialog at 300 %");
+    QVERIFY(scroll->horizontalScrollBar()->isVisible() || scroll->verticalScrollBar()->isVisible());
+    QTest::qWait(20);                              // the window laid out at its new size
+    dialog->Edit14->setFocus(Qt::TabFocusReason);  // B's lowest pip, the far corner
+    QCoreApplication::processEvents();
+    const QRect seen = scroll->viewport()->rect();
+    const QWidget* corner = dialog->Edit14;
+    const QRect caret = corner->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect shown(corner->mapTo(scroll->viewport(), caret.topLeft()), caret.size());
+    QVERIFY2(seen.contains(shown), qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
   }
 };
 
