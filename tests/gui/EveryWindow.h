@@ -20,6 +20,8 @@
 #include "output/Overskr.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
+#include "tools/CrossTableWindow.h"
+#include "tools/DiceCountWindow.h"
 #include "tools/OutcomeWindow.h"
 #include "tools/Statunit.h"
 #include "tools/Unit4.h"
@@ -66,8 +68,9 @@ inline void TypeThrows(const QList<FilteredLineEdit*>& column, const QStringList
 // the report of two events on six dice and its five combined lines; the two-event waiting time with
 // requests, checker with answered throws and simulation after two runs; then one event on two dice
 // for the one-event waiting time and checker; the distribution of the pip sum of six dice; the
-// outcomes of the six-dice events, the fourth part too, as dice pictures; both event dialogs; the
-// About box, the heading dialog and the help. Returns the windows in that order.
+// outcomes of the six-dice events, the fourth part too, as dice pictures, their cross table and one
+// event with a pattern for 1 to 6 dice; both event dialogs; the About box, the heading dialog and
+// the help. Returns the windows in that order.
 inline QList<QWidget*> ShowEveryWindow(Program& program) {
   using namespace every_window;
   AppState& s = program.state;
@@ -133,6 +136,13 @@ inline QList<QWidget*> ShowEveryWindow(Program& program) {
   outcome->Load(outcomes);
   show(outcome);
   outcome->DiceBox->setChecked(true);
+
+  CrossTableWindow* cross = program.CrossTable();
+  cross->Load({6, outcomes.event, outcomes.eventB});
+  show(cross);
+  DiceCountWindow* counts = program.DiceCounts();
+  counts->Load({6, MakeEvent({.pattern = "aab/6-1", .sum = "10.."})});
+  show(counts);
 
   TForm3* one = program.Form3();
   show(one);
