@@ -31,7 +31,21 @@ if [ -z "${ZERBO_SPEECH_SESSION:-}" ]; then
     exit 77
   fi
   export ZERBO_SPEECH_SESSION=1
-  exec dbus-run-session -- bash "$0" "$program" $lesson
+  # In a session of its own, so that whatever the D-Bus session started (the accessibility
+  # registry, dconf) is ended with it, and with its output in a file: a daemon left behind then
+  # holds no pipe of the caller's open, which kept a test runner waiting after the check was done.
+  out="$(mktemp)"
+  set +e
+  setsid dbus-run-session -- bash "$0" "$program" $lesson >"$out" 2>&1 &
+  leader=$!
+  wait "$leader"
+  status=$?
+  kill -TERM -- "-$leader" 2>/dev/null
+  sleep 0.5
+  kill -KILL -- "-$leader" 2>/dev/null
+  cat "$out"
+  rm -f "$out"
+  exit "$status"
 fi
 
 work="$(mktemp -d)"
@@ -39,6 +53,14 @@ pids=()
 stop() {
   # Only what this script started, the program and Orca first.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  # A few seconds to end as asked (Orca may be in the middle of speaking), then ended for good.
+  for ((tick = 0; tick < 50; tick++)); do
+    alive=""
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   if [ -n "${ZERBO_SPEECH_KEEP:-}" ]; then echo "check-speech: kept $work"; else rm -rf "$work"; fi
 }
