@@ -1,6 +1,7 @@
 // The cross table window.
 #include "tools/CrossTableWindow.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -30,6 +31,12 @@ constexpr int CrossWindowHeight = 560;
 // Between the columns of the tree and between two leaves, in widths of the letter "0".
 constexpr double ColumnGap = 3.0;
 constexpr double LeafGap = 0.8;
+
+// The width the report's columns take in its font, with its frame and scroll bar.
+int ReportWidth(const QPlainTextEdit* memo) {
+  return memo->fontMetrics().horizontalAdvance(QString(CrossReportColumns, QLatin1Char('0'))) +
+         memo->frameWidth() * 2 + 24;
+}
 
 }  // namespace
 
@@ -170,11 +177,24 @@ CrossTableWindow::CrossTableWindow(Seam& seam)
   layout->addLayout(top);
   layout->addWidget(Body, 1);
 
-  const int reportWidth =
-      CrossMemo->fontMetrics().horizontalAdvance(QString(CrossReportColumns, QLatin1Char('0'))) +
-      CrossMemo->frameWidth() * 2 + 24;
-  FitOnScreen(this, QSize(reportWidth + tree->sizeHint().width() + 40, CrossWindowHeight));
-  Body->setSizes({reportWidth, tree->sizeHint().width()});
+  FitOnScreen(this, QSize(ReportWidth(CrossMemo) + tree->sizeHint().width() + 40, CrossWindowHeight));
+  Body->setSizes({ReportWidth(CrossMemo), tree->sizeHint().width()});
+  // At a larger level the report's columns need more room, and the tree shrinks to fit: the width
+  // is shared again at each level and each size of the window.
+  Zoom::Shared().Follow(this, [this] { ShareWidth(); });
+  Body->installEventFilter(this);
+}
+
+bool CrossTableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Body && event->type() == QEvent::Resize) ShareWidth();
+  return ToolWindow::eventFilter(watched, event);
+}
+
+void CrossTableWindow::ShareWidth() {
+  const int room = Body->width() - Body->handleWidth();
+  if (room <= 0) return;
+  const int report = std::min(ReportWidth(CrossMemo), room * 2 / 3);
+  Body->setSizes({report, room - report});
 }
 
 void CrossTableWindow::ShowCrossTable(const CrossTableRequest& asked) {

@@ -40,8 +40,13 @@ class CrossTableWindow : public ToolWindow {
 
  protected:
   void FormActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The report its whole width where the window has room for it beside the tree, else two thirds of
+  // the window's width; the tree the rest.
+  void ShareWidth();
+
   CrossTableRequest request;
   CrossCounts counts;
   LineList lines;
