@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -79,8 +80,9 @@ QSizeF FrequencyTreeView::Drawing() const {
 
 QSize FrequencyTreeView::sizeHint() const { return Drawing().toSize(); }
 
-// The drawing shrinks to fit, so the tree takes less room than it would like.
-QSize FrequencyTreeView::minimumSizeHint() const { return (Drawing() * 0.6).toSize(); }
+// The drawing shrinks to fit, so the tree takes less room than it would like: at a large zoom level
+// on a small screen the report's columns come first.
+QSize FrequencyTreeView::minimumSizeHint() const { return (Drawing() * 0.4).toSize(); }
 
 void FrequencyTreeView::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -186,7 +188,9 @@ CrossTableWindow::CrossTableWindow(Seam& seam)
 }
 
 bool CrossTableWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Body && event->type() == QEvent::Resize) ShareWidth();
+  // After the splitter has spread its new width by itself.
+  if (watched == Body && event->type() == QEvent::Resize)
+    QTimer::singleShot(0, this, [this] { ShareWidth(); });
   return ToolWindow::eventFilter(watched, event);
 }
 
