@@ -16,6 +16,7 @@
 #include "engine/Enumeration.h"
 #include "engine/Patterns.h"
 #include "engine/Simulation.h"
+#include "tests/EveryThrow.h"
 #include "tests/SimulationRuns.h"
 #include "tests/TestEvents.h"
 
@@ -35,39 +36,20 @@ CrossTableRequest Request(int dice, const EventTexts& a, const EventTexts& b) {
   return {dice, EventOf(a), EventOf(b)};
 }
 
-// Whether event occurs in the throw of s, the event loaded on its own as the throw checker loads it.
-bool ThrowMeets(AppState& s, const EventSpec& event) {
-  s.RetryFlag = false;
-  LoadEvent(s, event);
-  CountFaces(s);
-  s.CriterionHits.fill(false);
-  RunCriterionTests(s);
-  return AllGivenCriteriaHit(s);
-}
-
 // The cells counted throw by throw: every ordered throw of the dice tested against A and B.
 Cells CountedThrowByThrow(const CrossTableRequest& request) {
-  AppState s;
-  s.BinomialTable = {};
-  s.DiceCount = request.dice;
   EventSpec a = request.eventA;
   EventSpec b = request.eventB;
   ParseEventLists(a);
   ParseEventLists(b);
   Cells cells{};
-  std::vector<int32_t> pips(static_cast<size_t>(request.dice), 1);
-  for (;;) {
-    for (int d = 1; d <= request.dice; ++d) s.Throw[d] = pips[static_cast<size_t>(d - 1)];
+  ForEveryThrow(request.dice, [&](AppState& s) {
     const bool inA = ThrowMeets(s, a);
     const bool inB = ThrowMeets(s, b);
     for (int r : {inA ? 0 : 1, 2}) {
       for (int k : {inB ? 0 : 1, 2}) ++cells[r][k];
     }
-    int d = request.dice - 1;
-    while (d >= 0 && pips[static_cast<size_t>(d)] == FaceCount) pips[static_cast<size_t>(d--)] = 1;
-    if (d < 0) break;
-    ++pips[static_cast<size_t>(d)];
-  }
+  });
   return cells;
 }
 

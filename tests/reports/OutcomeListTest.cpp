@@ -20,6 +20,7 @@
 #include "reports/OneEventReport.h"
 #include "reports/OutcomeReport.h"
 #include "reports/TwoEventReport.h"
+#include "tests/EveryThrow.h"
 #include "tests/TestEvents.h"
 
 namespace {
@@ -40,32 +41,6 @@ std::string SortedPips(const AppState& s) {
   FaceCountArray counts{};
   for (int d = 1; d <= s.DiceCount; ++d) ++counts[s.Throw[d]];
   return PipsText(counts);
-}
-
-// Throw by throw, as the throw checker tests one: whether event occurs.
-bool ThrowMeets(AppState& s, const EventSpec& event) {
-  s.RetryFlag = false;
-  LoadEvent(s, event);
-  CountFaces(s);
-  s.CriterionHits.fill(false);
-  RunCriterionTests(s);
-  return AllGivenCriteriaHit(s);
-}
-
-// Every ordered throw of dice dice, one after the other in s.Throw.
-void ForEveryThrow(int dice, const std::function<void(AppState&)>& visit) {
-  AppState s;
-  s.BinomialTable = {};
-  s.DiceCount = dice;
-  std::vector<int32_t> pips(static_cast<size_t>(dice), 1);
-  for (;;) {
-    for (int d = 1; d <= dice; ++d) s.Throw[d] = pips[static_cast<size_t>(d - 1)];
-    visit(s);
-    int d = dice - 1;
-    while (d >= 0 && pips[static_cast<size_t>(d)] == FaceCount) pips[static_cast<size_t>(d--)] = 1;
-    if (d < 0) break;
-    ++pips[static_cast<size_t>(d)];
-  }
 }
 
 // Every ordered throw of dice dice that meets, grouped by its sorted pips.
