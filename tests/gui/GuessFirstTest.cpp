@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "LineLists.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "engine/Guess.h"
@@ -48,12 +49,6 @@ QString StripText(QWidget* window) {
 QString AccessibleName(QWidget* w) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
   return face ? face->text(QAccessible::Name) : QString();
-}
-
-QStringList GuessTestLines(const LineList& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list;
 }
 
 }  // namespace
@@ -281,7 +276,7 @@ class GuessFirstTest : public QObject {
     Reactivate();
     Guess("1/8");
     QTest::keyClick(program->Form1(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
-    const QStringList score = GuessTestLines(GuessScoreLines(GuessScore{2, 1, 1, 2}));
+    const QStringList score = Lines(GuessScoreLines(GuessScore{2, 1, 1, 2}));
     const QStringList lines = MemoLines(form2->Memo1);
     QCOMPARE(lines.mid(lines.size() - score.size()), score);
     QTRY_VERIFY(StripText(form2).contains("Gæt i alt: 2."));

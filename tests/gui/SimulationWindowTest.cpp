@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "GuiTestSupport.h"
+#include "LineLists.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
 #include "engine/RandomPips.h"
@@ -40,12 +41,6 @@ uint32_t StateAfter(int draws) {
   AppState pips;
   for (int i = 0; i < draws; ++i) DrawPip(pips);
   return pips.RandomState;
-}
-
-QStringList LineListOf(const LineList& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list << QString::fromStdString(line);
-  return list;
 }
 
 // Runs action and answers every message box it shows; returns "caption|text" of each.
@@ -414,7 +409,7 @@ class SimulationWindowTest : public QObject {
       form8->PauseButton->click();
       WaitForTheEnd();
     }
-    QCOMPARE(MemoLines(form8->Memo1), LineListOf(SimulationBlock(expected, "100", s.CombinedEvent)));
+    QCOMPARE(MemoLines(form8->Memo1), Lines(SimulationBlock(expected, "100", s.CombinedEvent)));
     QVERIFY(!form8->Memo1->isReadOnly());
     QVERIFY(!form8->PauseButton->isEnabled());
     QCOMPARE(s.RandomState, alone.RandomState);
