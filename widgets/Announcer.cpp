@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
@@ -17,6 +18,10 @@ constexpr int AnnouncementShownMillis = 6000;
 constexpr int AnnouncementWaitMillis = 2000;
 constexpr int AnnouncementLookMillis = 40;
 constexpr int AnnouncementMargin = 6;
+// The strip covers at most this share of its window's height (but always two lines): a long answer
+// at a large zoom level on a small screen would otherwise hide the window for the seconds it shows.
+constexpr int AnnouncementHeightShare = 4;
+constexpr QChar Ellipsis(0x2026);
 
 // The lines as one text to speak: each ends in a full stop unless it ends in punctuation.
 QString SpokenText(const QStringList& lines) {
@@ -80,8 +85,8 @@ class Announcement : public NotificationLabel {
     hide();
     // The eye gets the words as the ear does, as one paragraph: a few lines at most at the foot of
     // the window, not a block of the report's lines over the window's charts.
-    setText(SpokenText(waiting));
-    setAccessibleName(text());
+    words = SpokenText(waiting);
+    setAccessibleName(words);
     waiting.clear();
     asked = false;
     Place();
@@ -91,16 +96,46 @@ class Announcement : public NotificationLabel {
   }
 
   // At the window's foot on the right, where the windows' reports and lists, which start on the
-  // left, leave room; as wide as its words as far as the window allows, and wrapped there.
+  // left, leave room; as wide as its words as far as the window allows, and wrapped there. Words
+  // that would stand higher than the strip may be are cut after a word and end in "…"; the screen
+  // reader is told them all, and the report holds them.
   void Place() {
     const QRect room = parentWidget()->rect().marginsRemoved(
         QMargins(AnnouncementMargin, AnnouncementMargin, AnnouncementMargin, AnnouncementMargin));
-    const int words = fontMetrics().horizontalAdvance(text());
-    const int width = std::min(words + 2 * (margin() + frameWidth()) + 4, room.width());
-    const int height = heightForWidth(width);
+    const int chrome = 2 * (margin() + frameWidth());
+    const int width = std::min(fontMetrics().horizontalAdvance(words) + chrome + 4, room.width());
+    const int highest = std::max(2 * fontMetrics().lineSpacing() + chrome, room.height() / AnnouncementHeightShare);
+    setText(Shown(width, highest));
+    const int height = std::min(heightForWidth(width), room.height());
     setGeometry(room.right() + 1 - width, std::max(room.top(), room.bottom() + 1 - height), width, height);
   }
 
+  // The words, or the longest start of them up to a blank with "…" after it, that the strip holds
+  // within highest at width.
+  QString Shown(int width, int highest) {
+    const auto fits = [&](const QString& shown) {
+      setText(shown);
+      return heightForWidth(width) <= highest;
+    };
+    if (fits(words)) return words;
+    QList<qsizetype> blanks;
+    for (qsizetype i = words.indexOf(QChar(' ')); i > 0; i = words.indexOf(QChar(' '), i + 1)) blanks.append(i);
+    const auto cut = [&](qsizetype k) { return words.left(blanks[k]) + QChar(' ') + Ellipsis; };
+    // The number of starts that fit, found by halving: the starts grow with k.
+    qsizetype low = 0;
+    qsizetype high = blanks.size();
+    while (low < high) {
+      const qsizetype mid = (low + high) / 2;
+      if (fits(cut(mid))) {
+        low = mid + 1;
+      } else {
+        high = mid;
+      }
+    }
+    return low > 0 ? cut(low - 1) : QString(Ellipsis);
+  }
+
+  QString words;
   QStringList waiting;
   bool asked = false;
   QElapsedTimer waited;

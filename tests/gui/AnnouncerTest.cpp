@@ -140,6 +140,31 @@ class AnnouncerTest : public QObject {
     QVERIFY(!StripOf(&other.dialog));
   }
 
+  // A long answer in a small window (a large zoom level on a small screen) takes at most a quarter
+  // of its window, or two lines: the eye gets its start cut after a word, the ear all of it.
+  void aLongAnswerLeavesTheWindowInSight() {
+    Window w;
+    w.dialog.resize(300, 240);
+    QVERIFY(WaitForKeyWindow(&w.dialog));
+    const QStringList block{"Antal kast: 2000", "Antal forekomster af A: 320", "90%-konfidensinterval: 0.147 .. 0.174",
+                            "Antal forekomster af B: 345", "90%-konfidensinterval: 0.159 .. 0.186",
+                            "Antal forekomster af A*B: 0", "90%-konfidensinterval: 0.000 .. 0.001"};
+    Announce(&w.dialog, block);
+    QLabel* strip = StripOf(&w.dialog);
+    QTRY_VERIFY(strip->isVisible());
+    const QString spoken = strip->accessibleName();
+    QVERIFY(spoken.startsWith("Antal kast: 2000. Antal forekomster af A: 320."));
+    QVERIFY(spoken.endsWith("0.000 .. 0.001."));
+    const int twoLines = 2 * strip->fontMetrics().lineSpacing() + 2 * (strip->margin() + strip->frameWidth());
+    QVERIFY2(strip->height() <= std::max(twoLines, w.dialog.height() / 4), qPrintable(QString::number(strip->height())));
+    QVERIFY(strip->text().endsWith(QString(" ") + QChar(0x2026)));
+    QVERIFY(spoken.startsWith(strip->text().chopped(2)));
+    QVERIFY(w.dialog.rect().contains(strip->geometry()));
+    // In a window that holds them, the eye gets all the words again.
+    w.dialog.resize(1200, 600);
+    QTRY_COMPARE(strip->text(), spoken);
+  }
+
   void aClosedWindowTellsNothing() {
     Window w;
     QVERIFY(WaitForKeyWindow(&w.dialog));

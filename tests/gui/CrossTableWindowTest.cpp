@@ -37,7 +37,7 @@ void WhenShown(const char* name, std::function<void(Window*)> inside) {
 
 QString Announced(QWidget* window) {
   const auto* strip = window->findChild<QLabel*>(QStringLiteral("Announcement"));
-  return strip && strip->isVisible() ? strip->text() : QString();
+  return strip && strip->isVisible() ? strip->accessibleName() : QString();
 }
 
 }  // namespace
