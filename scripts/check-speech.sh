@@ -50,7 +50,20 @@ fi
 
 work="$(mktemp -d)"
 pids=()
+told=""
 stop() {
+  local status=$?
+  # A check that ended early says what Orca had said by then, the windows there were and what the
+  # program and Orca wrote, so that a failure on another machine can be read from its output.
+  if [ "$status" -ne 0 ] && [ -z "$told" ]; then
+    echo "Orca had said:"
+    spoken | sed 's/^/  /'
+    echo "Windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+    echo "Active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
+    for file in zerbo.log orca.log; do
+      [ -s "$work/$file" ] && { echo "$file:"; tail -n 20 "$work/$file" | sed 's/^/  /'; }
+    done
+  fi
   # Only what this script started, the program and Orca first.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   # A few seconds to end as asked (Orca may be in the middle of speaking), then ended for good.
@@ -181,6 +194,7 @@ elif keys alt+n && await "hændelse dialog" 10 &&
   result=0
 fi
 
+told=1
 echo "Orca said:"
 spoken | grep -av "^Screen reader" | sed 's/^/  /'
 if [ -n "$lesson" ]; then
