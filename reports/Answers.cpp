@@ -9,6 +9,9 @@
 
 namespace {
 
+// The blanks that part a title from what stands beside it on its line.
+constexpr std::string_view TitleGap = "   ";
+
 bool StartsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
 }
@@ -76,9 +79,11 @@ LineList CrossTableAnswer(const LineList& report) {
 
 LineList DiceCountAnswer(const LineList& report) {
   LineList answer = TitleAnswer(report);
-  for (const std::string& line : report) {
-    std::string words = Spoken(line);
+  for (size_t k = 0; k < report.size(); ++k) {
+    std::string words = Spoken(report[k]);
     if (StartsWith(words, "Udeladt:") || StartsWith(words, "Intet antal")) {
+      // The note runs on over the lines that follow it up to a blank one: read as one sentence.
+      for (++k; k < report.size() && !Spoken(report[k]).empty(); ++k) words += ' ' + Spoken(report[k]);
       answer.push_back(std::move(words));
       break;
     }
@@ -88,8 +93,18 @@ LineList DiceCountAnswer(const LineList& report) {
 
 LineList TitleAnswer(const LineList& report) {
   for (const std::string& line : report) {
-    std::string words = Spoken(line);
-    if (!words.empty()) return {std::move(words)};
+    // A wide gap parts the title from what stands beside it ("Antal terninger: 3"): each is a
+    // line of its own, so that the two are not read as one sentence.
+    LineList parts;
+    size_t start = 0;
+    for (size_t gap = line.find(TitleGap); gap != std::string::npos; gap = line.find(TitleGap, start)) {
+      parts.push_back(line.substr(start, gap - start));
+      start = line.find_first_not_of(' ', gap);
+      if (start == std::string::npos) start = line.size();
+    }
+    parts.push_back(line.substr(start));
+    LineList answer = SpokenLines(parts);
+    if (!answer.empty()) return answer;
   }
   return {};
 }

@@ -27,10 +27,11 @@ LineList GuessAnswer(const LineList& lines);
 // The cross table's answer: whether A and B are independent, and the two sides compared.
 LineList CrossTableAnswer(const LineList& report);
 
-// The table of 1 to 6 dice: its title, and the first line of what was left out.
+// The table of 1 to 6 dice: its title, and what was left out and why.
 LineList DiceCountAnswer(const LineList& report);
 
-// The first line that is not blank: a table's title.
+// The first line that is not blank: a table's title, and what stands beside it after a wide gap
+// as a line of its own.
 LineList TitleAnswer(const LineList& report);
 
 // A throw checker's answer: the throw, a colon, and the answer the field shows after it, as

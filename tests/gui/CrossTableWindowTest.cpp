@@ -182,7 +182,7 @@ class CrossTableWindowTest : public QObject {
     QVERIFY(lines.contains(
         QStringLiteral("         4        671           1296   671/1296  ( 0.518 )   (rapporten)")));
     QCOMPARE(announced,
-             QStringLiteral("Hændelsen for 1 til 6 terninger Rapporten: 4 terninger. "
+             QStringLiteral("Hændelsen for 1 til 6 terninger. Rapporten: 4 terninger. "
                             "Intet antal terninger er udeladt: kriterierne kan læses for dem alle."));
 
     ReportOne(3, {.pattern = "abc"});

@@ -63,9 +63,12 @@ TEST(TwoEventAnswerTest, PofAPofBAndPofBoth) {
             (LineList{"P(A): 2/36= 1/18 ( 0.0556 )", "P(B): 11/36 ( 0.306 )", "P(A*B)= 0"}));
 }
 
-TEST(TitleAnswerTest, TheFirstLineThatIsNotBlank) {
+TEST(TitleAnswerTest, TheFirstLineThatIsNotBlankWithWhatStandsBesideIt) {
   EXPECT_EQ(TitleAnswer({" ", "Øjentalsum-fordeling     Antal terninger: 3", " "}),
-            LineList{"Øjentalsum-fordeling Antal terninger: 3"});
+            (LineList{"Øjentalsum-fordeling", "Antal terninger: 3"}));
+  EXPECT_EQ(TitleAnswer({" Hændelsen for 1 til 6 terninger     Rapporten: 4 terninger   "}),
+            (LineList{"Hændelsen for 1 til 6 terninger", "Rapporten: 4 terninger"}));
+  EXPECT_EQ(TitleAnswer({"  Ventetid  for A "}), LineList{"Ventetid for A"});
   EXPECT_EQ(TitleAnswer({" ", ""}), LineList{});
 }
 

@@ -211,7 +211,7 @@ TEST(DiceCountReportTest, AtLeastOneSixForEveryCount) {
                              "         6      31031          46656   31031/46656  ( 0.665 )", " ",
                              " Intet antal terninger er udeladt: kriterierne kan læses for dem alle."}));
   EXPECT_EQ(DiceCountAnswer(lines),
-            (LineList{"Hændelsen for 1 til 6 terninger Rapporten: 4 terninger",
+            (LineList{"Hændelsen for 1 til 6 terninger", "Rapporten: 4 terninger",
                       "Intet antal terninger er udeladt: kriterierne kan læses for dem alle."}));
 }
 
@@ -229,7 +229,9 @@ TEST(DiceCountReportTest, LeftOutCountsAndWhy) {
             (LineList{" Udeladt: 1 og 2 terninger. Mønsteret abc under Øjental kan ikke",
                       " fortolkes med så få terninger: en gruppe i mønsteret har flere",
                       " forskellige øjental, bogstaver og nuller, end der er terninger."}));
-  EXPECT_EQ(DiceCountAnswer(lines).back(), "Udeladt: 1 og 2 terninger. Mønsteret abc under Øjental kan ikke");
+  EXPECT_EQ(DiceCountAnswer(lines).back(),
+            "Udeladt: 1 og 2 terninger. Mønsteret abc under Øjental kan ikke fortolkes med så få terninger: en "
+            "gruppe i mønsteret har flere forskellige øjental, bogstaver og nuller, end der er terninger.");
   const std::vector<DiceCountRow> fourDifferent = CountForEveryDiceCount(EventOf({.pattern = "abcd"}));
   EXPECT_EQ(LeftOutLines(EventOf({.pattern = "abcd"}), fourDifferent)[0],
             " Udeladt: 1, 2 og 3 terninger. Mønsteret abcd under Øjental kan ikke");
