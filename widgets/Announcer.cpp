@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QList>
 #include <QEvent>
+#include <QList>
 #include <QTimer>
 #include <algorithm>
 
@@ -104,7 +104,8 @@ class Announcement : public NotificationLabel {
         QMargins(AnnouncementMargin, AnnouncementMargin, AnnouncementMargin, AnnouncementMargin));
     const int chrome = 2 * (margin() + frameWidth());
     const int width = std::min(fontMetrics().horizontalAdvance(words) + chrome + 4, room.width());
-    const int highest = std::max(2 * fontMetrics().lineSpacing() + chrome, room.height() / AnnouncementHeightShare);
+    const int highest =
+        std::max(2 * fontMetrics().lineSpacing() + chrome, room.height() / AnnouncementHeightShare);
     setText(Shown(width, highest));
     const int height = std::min(heightForWidth(width), room.height());
     setGeometry(room.right() + 1 - width, std::max(room.top(), room.bottom() + 1 - height), width, height);
@@ -119,7 +120,8 @@ class Announcement : public NotificationLabel {
     };
     if (fits(words)) return words;
     QList<qsizetype> blanks;
-    for (qsizetype i = words.indexOf(QChar(' ')); i > 0; i = words.indexOf(QChar(' '), i + 1)) blanks.append(i);
+    for (qsizetype i = words.indexOf(QChar(' ')); i > 0; i = words.indexOf(QChar(' '), i + 1))
+      blanks.append(i);
     const auto cut = [&](qsizetype k) { return words.left(blanks[k]) + QChar(' ') + Ellipsis; };
     // The number of starts that fit, found by halving: the starts grow with k.
     qsizetype low = 0;

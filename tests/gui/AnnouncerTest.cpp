@@ -146,9 +146,13 @@ class AnnouncerTest : public QObject {
     Window w;
     w.dialog.resize(300, 240);
     QVERIFY(WaitForKeyWindow(&w.dialog));
-    const QStringList block{"Antal kast: 2000", "Antal forekomster af A: 320", "90%-konfidensinterval: 0.147 .. 0.174",
-                            "Antal forekomster af B: 345", "90%-konfidensinterval: 0.159 .. 0.186",
-                            "Antal forekomster af A*B: 0", "90%-konfidensinterval: 0.000 .. 0.001"};
+    const QStringList block{"Antal kast: 2000",
+                            "Antal forekomster af A: 320",
+                            "90%-konfidensinterval: 0.147 .. 0.174",
+                            "Antal forekomster af B: 345",
+                            "90%-konfidensinterval: 0.159 .. 0.186",
+                            "Antal forekomster af A*B: 0",
+                            "90%-konfidensinterval: 0.000 .. 0.001"};
     Announce(&w.dialog, block);
     QLabel* strip = StripOf(&w.dialog);
     QTRY_VERIFY(strip->isVisible());
@@ -156,7 +160,8 @@ class AnnouncerTest : public QObject {
     QVERIFY(spoken.startsWith("Antal kast: 2000. Antal forekomster af A: 320."));
     QVERIFY(spoken.endsWith("0.000 .. 0.001."));
     const int twoLines = 2 * strip->fontMetrics().lineSpacing() + 2 * (strip->margin() + strip->frameWidth());
-    QVERIFY2(strip->height() <= std::max(twoLines, w.dialog.height() / 4), qPrintable(QString::number(strip->height())));
+    QVERIFY2(strip->height() <= std::max(twoLines, w.dialog.height() / 4),
+             qPrintable(QString::number(strip->height())));
     QVERIFY(strip->text().endsWith(QString(" ") + QChar(0x2026)));
     QVERIFY(spoken.startsWith(strip->text().chopped(2)));
     QVERIFY(w.dialog.rect().contains(strip->geometry()));

@@ -229,9 +229,10 @@ TEST(DiceCountReportTest, LeftOutCountsAndWhy) {
             (LineList{" Udeladt: 1 og 2 terninger. Mønsteret abc under Øjental kan ikke",
                       " fortolkes med så få terninger: en gruppe i mønsteret har flere",
                       " forskellige øjental, bogstaver og nuller, end der er terninger."}));
-  EXPECT_EQ(DiceCountAnswer(lines).back(),
-            "Udeladt: 1 og 2 terninger. Mønsteret abc under Øjental kan ikke fortolkes med så få terninger: en "
-            "gruppe i mønsteret har flere forskellige øjental, bogstaver og nuller, end der er terninger.");
+  EXPECT_EQ(
+      DiceCountAnswer(lines).back(),
+      "Udeladt: 1 og 2 terninger. Mønsteret abc under Øjental kan ikke fortolkes med så få terninger: en "
+      "gruppe i mønsteret har flere forskellige øjental, bogstaver og nuller, end der er terninger.");
   const std::vector<DiceCountRow> fourDifferent = CountForEveryDiceCount(EventOf({.pattern = "abcd"}));
   EXPECT_EQ(LeftOutLines(EventOf({.pattern = "abcd"}), fourDifferent)[0],
             " Udeladt: 1, 2 og 3 terninger. Mønsteret abcd under Øjental kan ikke");
