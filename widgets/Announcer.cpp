@@ -67,6 +67,11 @@ class Announcement : public NotificationLabel {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) Place();
     return NotificationLabel::eventFilter(watched, event);
   }
+  // A new zoom level while the words stand: the strip takes the room they need in the new font.
+  void changeEvent(QEvent* event) override {
+    NotificationLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && isVisible()) Place();
+  }
 
  private:
   void ShowWhenActive() {

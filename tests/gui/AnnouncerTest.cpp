@@ -170,6 +170,25 @@ class AnnouncerTest : public QObject {
     QTRY_COMPARE(strip->text(), spoken);
   }
 
+  // The zoom keys pressed while the words stand: the strip grows with its font and holds them.
+  void aNewFontWhileShownKeepsTheWordsWhole() {
+    Window w;
+    w.dialog.resize(600, 400);
+    QVERIFY(WaitForKeyWindow(&w.dialog));
+    Announce(&w.dialog, QStringLiteral("Sandsynlighed: 27/216= 1/8 ( 0.125 )"));
+    QLabel* strip = StripOf(&w.dialog);
+    QTRY_VERIFY(strip->isVisible());
+    const QSize before = strip->size();
+    QFont font = w.dialog.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    w.dialog.setFont(font);
+    QTRY_VERIFY(strip->width() > before.width());
+    QCOMPARE(strip->text(), strip->accessibleName());
+    QVERIFY(strip->height() >= strip->heightForWidth(strip->width()));
+    QVERIFY(strip->width() >= strip->fontMetrics().horizontalAdvance(strip->text()));
+    QVERIFY(w.dialog.rect().contains(strip->geometry()));
+  }
+
   void aClosedWindowTellsNothing() {
     Window w;
     QVERIFY(WaitForKeyWindow(&w.dialog));
