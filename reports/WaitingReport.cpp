@@ -29,6 +29,33 @@ std::string PercentLine(bool twoEvents, const PercentRanges& ranges) {
   return line + lowEnd + " .. " + Plain(ranges.High);
 }
 
+// The line of a range request: its probability in percent under the table's first heading and the
+// range under the last.
+std::string RangeRequestLine(bool twoEvents, const RangeAnswer& answer) {
+  std::string line = Fixed(100.0 * answer.Probability, 8, 2) + " %";
+  line += twoEvents ? std::string(3, ' ') : std::string(42, ' ');
+  line += Int(answer.Range.Lo, 5) + " .. " + Plain(answer.Range.Hi);
+  if (twoEvents) line += " *";
+  return line;
+}
+
+// The request lines as a screen reader is told them: each number with the name of its column,
+// which the line shows by its place under the heading.
+std::string SpokenPercent(double fraction) { return Fixed(100.0 * fraction, 0, 2) + " %"; }
+
+std::string SpokenRangeRequest(bool twoEvents, const RangeAnswer& answer) {
+  const std::string range = Plain(answer.Range.Lo) + " .. " + Plain(answer.Range.Hi);
+  return std::string(twoEvents ? "Talområde " : "Indtastet område ") + range + ": " +
+         SpokenPercent(answer.Probability);
+}
+
+std::string SpokenPercentRequest(bool twoEvents, const PercentRanges& ranges) {
+  const std::string left = "1 .. " + Plain(ranges.Left);
+  if (twoEvents) return SpokenPercent(ranges.Fraction) + ": talområde " + left;
+  return SpokenPercent(ranges.Fraction) + ": venstreområde " + left + ", midterområde " + Plain(ranges.Low) +
+         " .. " + Plain(ranges.High);
+}
+
 // The probability line, the blank after it, and whether the event can be waited for. An event
 // that never or always occurs gets its message, and no table.
 WaitingReport ReportHead(double p, std::string_view fraction) {
@@ -47,10 +74,16 @@ WaitingReport ReportHead(double p, std::string_view fraction) {
 
 WaitingAnswer Answer(AppState& s, WaitingRequestKind kind, bool& tableHeaderPending,
                      const LineList& heading) {
+  const bool twoEvents = s.EventMode == EventModes::TwoEvents;
+  std::string spoken;
   if (kind == WaitingRequestKind::Range) {
-    RangeToPercentLine(s);
-  } else {
-    PercentToRangeLine(s);
+    if (const auto answer = AnswerRangeRequest(s)) {
+      s.WaitLine = RangeRequestLine(twoEvents, *answer);
+      spoken = SpokenRangeRequest(twoEvents, *answer);
+    }
+  } else if (const auto ranges = AnswerPercentRequest(s)) {
+    s.WaitLine = PercentLine(twoEvents, *ranges);
+    spoken = SpokenPercentRequest(twoEvents, *ranges);
   }
   WaitingAnswer answer;
   if (s.CancelFlag) {
@@ -62,6 +95,7 @@ WaitingAnswer Answer(AppState& s, WaitingRequestKind kind, bool& tableHeaderPend
     tableHeaderPending = false;
   }
   answer.lines.push_back(s.WaitLine);
+  answer.spoken = {spoken};
   return answer;
 }
 
@@ -71,13 +105,7 @@ void Append(LineList& lines, const LineList& more) { lines.insert(lines.end(), m
 
 void RangeToPercentLine(AppState& s) {
   const auto answer = AnswerRangeRequest(s);
-  if (!answer) return;
-  const bool twoEvents = s.EventMode == EventModes::TwoEvents;
-  std::string line = Fixed(100.0 * answer->Probability, 8, 2) + " %";
-  line += twoEvents ? std::string(3, ' ') : std::string(42, ' ');
-  line += Int(answer->Range.Lo, 5) + " .. " + Plain(answer->Range.Hi);
-  if (twoEvents) line += " *";
-  s.WaitLine = line;
+  if (answer) s.WaitLine = RangeRequestLine(s.EventMode == EventModes::TwoEvents, *answer);
 }
 
 void PercentToRangeLine(AppState& s) {

@@ -50,9 +50,12 @@ WaitingReport OneEventWaitingReport(AppState& s);
 WaitingReport TwoEventWaitingColumn(AppState& s, double p, std::string_view fractionText);
 
 // What a request adds to its report: the table heading while it is pending (then no longer
-// pending), and WaitLine. A refused request adds nothing and has its message instead.
+// pending), and WaitLine. A refused request adds nothing and has its message instead. spoken is
+// WaitLine as a screen reader is told it, each number named by its column ("50 %: venstreområde
+// 1 .. 4, midterområde 2 .. 7").
 struct WaitingAnswer {
   LineList lines;
+  LineList spoken;
   std::string message;
 };
 

@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include "reports/Answers.h"
 #include "widgets/Announcer.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/CommandGate.h"
@@ -51,7 +50,9 @@ bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
     lines.push_back(line);
     memo->appendPlainText(QString::fromStdString(line));
   }
-  Announce(window, SpokenLines(answer.lines));
+  LineList spoken = answer.spoken;
+  if (!name.empty()) spoken.insert(spoken.begin(), "Hændelse " + name);
+  Announce(window, spoken);
   return true;
 }
 

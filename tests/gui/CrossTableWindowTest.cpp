@@ -35,11 +35,6 @@ void WhenShown(const char* name, std::function<void(Window*)> inside) {
   });
 }
 
-QString Announced(QWidget* window) {
-  const auto* strip = window->findChild<QLabel*>(QStringLiteral("Announcement"));
-  return strip && strip->isVisible() ? strip->accessibleName() : QString();
-}
-
 }  // namespace
 
 class CrossTableWindowTest : public QObject {
@@ -128,8 +123,8 @@ class CrossTableWindowTest : public QObject {
       focused = w->focusWidget() == w->CrossMemo;
       lines = MemoLines(w->CrossMemo);
       tree = w->Tree->accessibleDescription();
-      QTRY_VERIFY(!Announced(w).isEmpty());
-      announced = Announced(w);
+      QTRY_VERIFY(!Told(w).isEmpty());
+      announced = Told(w);
       w->findChild<QAction*>(QStringLiteral("TableCopyAction"))->trigger();
       table = QGuiApplication::clipboard()->text();
     });
@@ -174,8 +169,8 @@ class CrossTableWindowTest : public QObject {
       QCOMPARE(w->windowTitle(), QStringLiteral("  1 til 6 terninger"));
       QCOMPARE(w->focusWidget(), w->DiceMemo);
       lines = MemoLines(w->DiceMemo);
-      QTRY_VERIFY(!Announced(w).isEmpty());
-      announced = Announced(w);
+      QTRY_VERIFY(!Told(w).isEmpty());
+      announced = Told(w);
     });
     PressInMainWindow(Qt::Key_E);
     QVERIFY(program->state == before);

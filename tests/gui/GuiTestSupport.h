@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -279,6 +280,13 @@ inline bool AllEnabled(const QList<QLineEdit*>& fields, bool enabled) {
     if (field->isEnabled() != enabled) return false;
   }
   return true;
+}
+
+// What the announcement strip of where's window tells a screen reader while it stands; empty when
+// it does not stand.
+inline QString Told(const QWidget* where) {
+  const auto* strip = where->window()->findChild<QLabel*>(QStringLiteral("Announcement"));
+  return strip && strip->isVisible() ? strip->accessibleName() : QString();
 }
 
 inline QStringList MemoLines(const QPlainTextEdit* memo) {

@@ -138,6 +138,8 @@ class WaitingWindowTest : public QObject {
     QVERIFY(stat->TableHeaderPending());
 
     Enter(stat->Edit1, "3..5");
+    // A screen reader is told the answer with its numbers' columns named.
+    QTRY_COMPARE(Told(stat), QStringLiteral("Indtastet område 3 .. 5: 29.26 %."));
     Retype(stat->Edit2, "50");
     QTest::mouseClick(stat->BitBtn2, Qt::LeftButton);
     Retype(stat->Edit1, "10..");
@@ -418,6 +420,7 @@ class WaitingWindowTest : public QObject {
     // A range open at its upper end ends at column A's own limit; nothing reaches B or A*B.
     Enter(form7->Edit1, "10..");
     QCOMPARE(MemoLines(form7->Memo1), column + TwoEventHeading + QStringList("   19.38 %      10 .. 55 *"));
+    QTRY_COMPARE(Told(form7), QStringLiteral("Hændelse A. Talområde 10 .. 55: 19.38 %."));
     QCOMPARE(program->state.WaitLimit, 55);
     Retype(form7->Edit2, "50");
     QTest::mouseClick(form7->BitBtn2, Qt::LeftButton);

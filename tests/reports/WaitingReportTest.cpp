@@ -144,6 +144,7 @@ TEST(WaitingRequestAnswers, OneEventRequestsUnderOneHeading) {
   OneEventWaitingReport(s);
   bool pending = true;
   LineList added;
+  LineList spoken;
   const std::pair<const char*, WaitingRequestKind> requests[] = {{"3..5", WaitingRequestKind::Range},
                                                                  {"10..", WaitingRequestKind::Range},
                                                                  {"50", WaitingRequestKind::Percent},
@@ -153,8 +154,13 @@ TEST(WaitingRequestAnswers, OneEventRequestsUnderOneHeading) {
     const WaitingAnswer answer = OneEventWaitingRequest(s, kind, pending);
     EXPECT_TRUE(answer.message.empty()) << input;
     added = Joined(added, answer.lines);
+    spoken = Joined(spoken, answer.spoken);
   }
   EXPECT_FALSE(pending);
+  // A screen reader is told each number with its column's name, and no heading.
+  EXPECT_EQ(spoken, (LineList{"Indtastet område 3 .. 5: 29.26 %", "Indtastet område 10 .. 55: 19.38 %",
+                              "50.00 %: venstreområde 1 .. 4, midterområde 2 .. 8",
+                              "90.00 %: venstreområde 1 .. 13, midterområde 1 .. 17"}));
   EXPECT_EQ(added,
             (LineList{" ", " ", " Procentværdi    Venstreområde    Midterområde    Indtastet område", " ",
                       "   29.26 %" + Blanks42 + "    3 .. 5", "   19.38 %" + Blanks42 + "   10 .. 55",
@@ -189,6 +195,7 @@ TEST(WaitingRequestAnswers, RefusedRequestAddsNothing) {
                                        : TwoEventWaitingRequest(s, 1.0 / 6, c.kind, pending);
       EXPECT_EQ(answer.message, c.message);
       EXPECT_TRUE(answer.lines.empty());
+      EXPECT_TRUE(answer.spoken.empty());
       EXPECT_TRUE(pending);  // the next accepted request still brings the heading
     }
   }
@@ -206,19 +213,28 @@ TEST(WaitingRequestAnswers, TwoEventRequestsUseTheirColumnsProbability) {
     std::string input;
     LineList lines;
     int32_t limit;
+    std::string spoken;
   };
   bool pendingA = true;
   bool pendingB = true;
   const Request requests[] = {
       {s.ProbabilityA, &pendingA, WaitingRequestKind::Range, "10..",
-       Joined(heading, {"   19.38 %      10 .. 55 *"}), 55},
+       Joined(heading, {"   19.38 %      10 .. 55 *"}), 55, "Talområde 10 .. 55: 19.38 %"},
       {s.ProbabilityB, &pendingB, WaitingRequestKind::Percent, "90",
-       Joined(heading, {"   90.00 %*      1 .. 4"}), 15},
-      {s.ProbabilityA, &pendingA, WaitingRequestKind::Range, "2", {"   13.89 %       2 .. 2 *"}, 55},
+       Joined(heading, {"   90.00 %*      1 .. 4"}), 15, "90.00 %: talområde 1 .. 4"},
+      {s.ProbabilityA,
+       &pendingA,
+       WaitingRequestKind::Range,
+       "2",
+       {"   13.89 %       2 .. 2 *"},
+       55,
+       "Talområde 2 .. 2: 13.89 %"},
   };
   for (const Request& r : requests) {
     s.WaitInput = r.input;
-    EXPECT_EQ(TwoEventWaitingRequest(s, r.p, r.kind, *r.pending).lines, r.lines) << r.input;
+    const WaitingAnswer answer = TwoEventWaitingRequest(s, r.p, r.kind, *r.pending);
+    EXPECT_EQ(answer.lines, r.lines) << r.input;
+    EXPECT_EQ(answer.spoken, LineList{r.spoken}) << r.input;
     EXPECT_EQ(s.Probability, r.p) << r.input;
     EXPECT_EQ(s.WaitLimit, r.limit) << r.input;
   }
