@@ -102,8 +102,8 @@ class Announcement : public NotificationLabel {
 
   // At the window's foot on the right, where the windows' reports and lists, which start on the
   // left, leave room; as wide as its words as far as the window allows, and wrapped there. Words
-  // that would stand higher than the strip may be are cut after a word and end in "…"; the screen
-  // reader is told them all, and the report holds them.
+  // that need more than the strip's greatest height are cut after a word and end in "…"; the
+  // screen reader is told them all, and the report holds them.
   void Place() {
     const QRect room = parentWidget()->rect().marginsRemoved(
         QMargins(AnnouncementMargin, AnnouncementMargin, AnnouncementMargin, AnnouncementMargin));
