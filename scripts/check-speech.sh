@@ -60,7 +60,8 @@ stop() {
     spoken | sed 's/^/  /'
     echo "Windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     echo "Active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-    for file in zerbo.log orca.log; do
+    echo "Still running: $(for pid in "${pids[@]}"; do ps -o comm= -p "$pid"; done | tr '\n' ' ')"
+    for file in xvfb.log openbox.log zerbo.log orca.log; do
       [ -s "$work/$file" ] && { echo "$file:"; tail -n 20 "$work/$file" | sed 's/^/  /'; }
     done
   fi
@@ -106,11 +107,14 @@ keys() { xdotool key --delay 120 "$@"; }
 type_slowly() { xdotool type --delay 150 "$1"; }
 
 # An X server on a display number it chooses itself (or ZERBO_SPEECH_DISPLAY), and openbox on it.
+# -noreset: an X server resets when its last client leaves, and refuses connections meanwhile; the
+# AT-SPI bus launcher, quicker to start than openbox, came and went first, and openbox then could
+# not open the display, so that no window was ever activated and Orca spoke none.
 if [ -n "${ZERBO_SPEECH_DISPLAY:-}" ]; then
   echo "$ZERBO_SPEECH_DISPLAY" >"$work/display"
-  Xvfb ":$ZERBO_SPEECH_DISPLAY" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$ZERBO_SPEECH_DISPLAY" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
 else
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 fi
 pids+=($!)
 number=""
