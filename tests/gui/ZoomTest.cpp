@@ -96,6 +96,7 @@ class ZoomTest : public QObject {
     program = StartedProgram();
   }
   void cleanup() {
+    DisarmModalHandlers();
     for (QWidget* w : program->Form1()->findChildren<QDialog*>()) w->hide();
     QVERIFY(!ModalMissed());
     program.reset();
