@@ -19,6 +19,7 @@
 #include "bench/ProgramMain.h"
 #include "engine/CrossTable.h"
 #include "engine/DiceCountTable.h"
+#include "engine/Distribution.h"
 #include "engine/OutcomeList.h"
 #include "engine/ValueLists.h"
 #include "reports/CrossTableReport.h"
@@ -37,6 +38,16 @@ EventSpec Event(const char* pattern, const char* sum, const char* min) {
   e.MinText = min;
   ParseEventLists(e);
   return e;
+}
+
+// Two events with patterns on six dice whose four parts take in all 462 combinations.
+OutcomeRequest TwoSixDiceEvents() {
+  OutcomeRequest request;
+  request.source = OutcomeSource::TwoEvents;
+  request.dice = 6;
+  request.event = Event("aabb0/ab-66", "", "");
+  request.eventB = Event("6-5", "15..25", "");
+  return request;
 }
 
 void List(benchmark::State& state, const OutcomeRequest& request, bool neither) {
@@ -59,11 +70,7 @@ BENCHMARK(OneEventEveryCombination)->Unit(benchmark::kMicrosecond);
 
 // Two events with patterns on six dice, the fourth part listed too: all 462 combinations.
 void TwoEventsWithNeither(benchmark::State& state) {
-  OutcomeRequest request;
-  request.source = OutcomeSource::TwoEvents;
-  request.dice = 6;
-  request.event = Event("aabb0/ab-66", "", "");
-  request.eventB = Event("6-5", "15..25", "");
+  const OutcomeRequest request = TwoSixDiceEvents();
   List(state, request, true);
 }
 BENCHMARK(TwoEventsWithNeither)->Unit(benchmark::kMicrosecond);
@@ -73,7 +80,7 @@ void DistributionRowSum21(benchmark::State& state) {
   OutcomeRequest request;
   request.source = OutcomeSource::DistributionRow;
   request.dice = 6;
-  request.distributionKind = 1;
+  request.distributionKind = SumDistribution;
   request.value = 21;
   request.distributionTitle = "Øjentalsum-fordeling";
   List(state, request, false);
@@ -81,7 +88,8 @@ void DistributionRowSum21(benchmark::State& state) {
 BENCHMARK(DistributionRowSum21)->Unit(benchmark::kMicrosecond);
 
 void CrossTableSixDice(benchmark::State& state) {
-  const CrossTableRequest request{6, Event("aabb0/ab-66", "", ""), Event("6-5", "15..25", "")};
+  const OutcomeRequest pair = TwoSixDiceEvents();
+  const CrossTableRequest request{pair.dice, pair.event, pair.eventB};
   for (auto _ : state) {
     const LineList lines = CrossTableReportLines(request, CountCrossTable(request));
     benchmark::DoNotOptimize(lines.data());
@@ -117,11 +125,7 @@ class FirstPaint : public QObject {
 // the pictures are made anew too. The time is the whole way to the painted pictures; longest_turn_ms
 // is the longest single pass of the event loop on it, the tick's own pass among them.
 void DicePicturesSixDice(benchmark::State& state) {
-  OutcomeRequest request;
-  request.source = OutcomeSource::TwoEvents;
-  request.dice = 6;
-  request.event = Event("aabb0/ab-66", "", "");
-  request.eventB = Event("6-5", "15..25", "");
+  const OutcomeRequest request = TwoSixDiceEvents();
   OutcomeWindow* window = program->Outcomes();
   window->NeitherBox->setChecked(true);
   window->show();

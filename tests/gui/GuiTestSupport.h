@@ -22,6 +22,7 @@
 
 #include "app/Program.h"
 #include "app/Unit1.h"
+#include "engine/Distribution.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
 #include "tools/Statunit.h"
@@ -305,7 +306,7 @@ inline QWidget* ShowTableWindow(Program& program, const QString& name) {
   QWidget* window = nullptr;
   std::function<void()> fill;
   if (name == "Form9") {
-    s.DistributionKind = 1;
+    s.DistributionKind = SumDistribution;
     s.DistributionTitle = "Øjentalsum-fordeling";
     TForm9* f = program.Form9();
     window = f;

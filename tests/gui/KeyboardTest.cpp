@@ -18,6 +18,7 @@
 #include "app/Program.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit5.h"
+#include "engine/Distribution.h"
 #include "reports/OneEventReport.h"
 #include "result/Unit2.h"
 #include "tests/TestEvents.h"
@@ -35,6 +36,20 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<Program> program;
+
+  // The report of two dice, A the pip sum 7 and B the highest pip 6, and the main window active
+  // again, so its keys reach the result window's commands; false when it did not become active.
+  bool ReportSumSevenAndMaxSix() {
+    AppState& s = program->state;
+    s.EventMode = EventModes::TwoEvents;
+    s.DiceCount = 2;
+    s.EventA = EventOf({.sum = "7"});
+    s.EventB = EventOf({.max = "6"});
+    program->Form2()->show();
+    program->Form2()->MakeTwoEventReport();
+    program->Form1()->activateWindow();
+    return WaitForKeyWindow(program->Form1());
+  }
 
  private slots:
   void initTestCase() { PrepareWindowTests(); }
@@ -71,7 +86,7 @@ class KeyboardTest : public QObject {
   // from the field to the report, the chart and the toolbar, where Right moves along, and back.
   void f6AndPageDownReachTheWholeReport() {
     TForm9* form9 = program->Form9();
-    program->state.DistributionKind = 1;
+    program->state.DistributionKind = SumDistribution;
     program->state.DistributionTitle = "Øjentalsum-fordeling";
     form9->resize(700, 400);
     form9->show();
@@ -180,7 +195,7 @@ class KeyboardTest : public QObject {
     } else {
       SumSevenAndLowerDieThreeReported(program->state);
     }
-    program->state.DistributionKind = 1;  // the distribution window's table: the pip sum
+    program->state.DistributionKind = SumDistribution;  // the distribution window's table
     // Ctrl+Z as the platform sends it, with the control character for its text.
     auto undo = [](QWidget* field) {
       QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
@@ -295,16 +310,7 @@ class KeyboardTest : public QObject {
   // After a report Ctrl+U opens its outcomes; there F6 goes from the list to the toolbar, Tab
   // reaches the boxes, Alt+T shows the dice and Esc closes the window.
   void theOutcomesAreReachedByKeys() {
-    AppState& s = program->state;
-    s.EventMode = EventModes::TwoEvents;
-    s.DiceCount = 2;
-    s.EventA = EventOf({.sum = "7"});
-    s.EventB = EventOf({.max = "6"});
-    TForm2* result = program->Form2();
-    result->show();
-    result->MakeTwoEventReport();
-    program->Form1()->activateWindow();
-    QVERIFY(WaitForKeyWindow(program->Form1()));
+    QVERIFY(ReportSumSevenAndMaxSix());
     QStringList stops;
     bool closed = false;
     WhenModal(QStringLiteral("OutcomeWindow"), [&](QWidget* window) {
@@ -339,16 +345,9 @@ class KeyboardTest : public QObject {
   // caret, F6 goes to the toolbar and Right along it, F6 back, and Esc closes the window. After a
   // one-event report Ctrl+Shift+E opens the table of 1 to 6 dice the same way.
   void theCrossTableAndTheDiceCountsAreReachedByKeys() {
+    QVERIFY(ReportSumSevenAndMaxSix());
     AppState& s = program->state;
-    s.EventMode = EventModes::TwoEvents;
-    s.DiceCount = 2;
-    s.EventA = EventOf({.sum = "7"});
-    s.EventB = EventOf({.max = "6"});
     TForm2* result = program->Form2();
-    result->show();
-    result->MakeTwoEventReport();
-    program->Form1()->activateWindow();
-    QVERIFY(WaitForKeyWindow(program->Form1()));
     QStringList stops;
     QString caretLine;
     bool closed = false;
