@@ -113,7 +113,7 @@ TForm7::TForm7(Seam& seam) : WaitingWindow(seam, "Form7", 3) {
   const std::array<std::array<QLabel*, 3>, 3> labels = {
       {{Label3, Label1, Label2}, {Label4, Label5, Label6}, {Label7, Label8, Label9}}};
   for (Column c : {A, B, AB}) {
-    const QString event = QStringLiteral("Hændelse ") + QString::fromStdString(columns[c].name);
+    const QString event = QString::fromStdString(columns[c].EventName());
     labels[c][0]->setBuddy(columns[c].rangeField);
     labels[c][1]->setBuddy(columns[c].rangeField);
     labels[c][2]->setBuddy(columns[c].percentField);

@@ -51,7 +51,7 @@ bool WaitingColumn::Take(QWidget* window, const WaitingAnswer& answer) {
     memo->appendPlainText(QString::fromStdString(line));
   }
   LineList spoken = answer.spoken;
-  if (!name.empty()) spoken.insert(spoken.begin(), "Hændelse " + name);
+  if (!name.empty()) spoken.insert(spoken.begin(), EventName());
   Announce(window, spoken);
   return true;
 }

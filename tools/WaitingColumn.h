@@ -36,6 +36,8 @@ struct WaitingColumn {
   double probability = 0.0;                      // of the report shown
   bool hasTable = false;
 
+  // The column's event as the window names it, "Hændelse A"; empty for the one event.
+  std::string EventName() const { return name.empty() ? std::string() : "Hændelse " + name; }
   // Shows the report for probability p from scratch, and its chart without marks; the fields
   // and their OK buttons take requests only when the report does.
   void Show(const WaitingReport& report, double p);

@@ -136,9 +136,7 @@ void WaitingWindow::StartGuessing() {
 void WaitingWindow::AskWaitingGuess() {
   for (size_t c = 0; c < held.size(); ++c) {
     if (!held[c]) continue;
-    const QString event = columns[c].name.empty()
-                              ? QString()
-                              : QStringLiteral("Hændelse ") + QString::fromStdString(columns[c].name);
+    const QString event = QString::fromStdString(columns[c].EventName());
     const QString question = QStringLiteral("Inden for hvor mange kast er hændelsen kommet med 50 %?");
     Guess.Ask(
         event.isEmpty() ? question : event + ": " + question,
@@ -167,7 +165,7 @@ void WaitingWindow::WaitingGuessEntered() {
     shown.lines = WaitingLinesWithGuess(column.report, judged);
     CountGuess(seam.State().Guesses, judged.Outcome);
     LineList spoken = WaitingGuessLines(judged);
-    if (!columns[c].name.empty()) spoken.insert(spoken.begin(), " Hændelse " + columns[c].name);
+    if (!columns[c].name.empty()) spoken.insert(spoken.begin(), columns[c].EventName());
     Announce(this, SpokenLines(spoken));
   }
   held[c].reset();
