@@ -45,8 +45,6 @@ class TForm2 : public QWidget {
   void MakeOneEventReport();
   void MakeTwoEventReport();
 
-  // "Gæt først": whether a report or a combined line waits for the pupil's guess in GuessEdit.
-  bool GuessPending() const { return heldBack.has_value(); }
   // The mode was switched; switched off, what waits shows at once, with the guesses given so far.
   void GuessFirstChanged();
   // Appends the lesson's score to the report, so that it is printed and copied with it.

@@ -130,7 +130,6 @@ void ZoomedWindow::ScaleButtons() {
 }
 
 void ZoomedWindow::ShowNames(bool shown) {
-  namesShown = shown;
   for (ToolbarButton* button : surface->findChildren<ToolbarButton*>()) button->Look(shown);
 }
 

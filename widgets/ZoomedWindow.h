@@ -34,13 +34,9 @@ class ZoomedWindow : public QObject {
   // Sizes the window for the level: the preferred size, but at least what its content needs and at
   // most the screen's work area, and keeps it on the screen. A widget that is no window is not sized.
   void Fit();
-  // The level the window was last fitted at.
-  int FittedAt() const { return fittedAt; }
 
   // The scroll area the content went into; null without one.
   QScrollArea* ScrollArea() const { return scroll; }
-  // Whether the toolbar buttons show their names.
-  bool NamesShown() const { return namesShown; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,5 +57,4 @@ class ZoomedWindow : public QObject {
   int fittedAt = 0;
   int buttonsAt = 0;  // the level the buttons were last scaled for
   bool started = false;
-  bool namesShown = false;
 };
